@@ -109,6 +109,7 @@ private:
 
     static juce::File makeLanguageFilePath();
     int chooseStartupLanguage() const;
+    void replaceNonFiniteValues (juce::ValueTree& tree) const;
 
     // Voices
     void startVoice (const juce::MidiMessage& noteOn, int species, bool fromUi) noexcept;
@@ -118,12 +119,22 @@ private:
     // MIDI handling
     void handleMidiMessage (const juce::MidiMessage& message, int species, bool fromUi) noexcept;
     void pushUiEvent (const juce::MidiMessage& message);
+    void handleNoteRelease (int note, int channel, bool fromUi) noexcept;
+    void endHeldVoice (Voice& voice) noexcept;
+    void handleChannelRelease (const juce::MidiMessage& message, int channel) noexcept;
+    void handleController (int controller, float value) noexcept;
+    void releaseWindowVoices() noexcept;
+    void handleEventsWithoutAudio (juce::MidiBuffer& midiMessages) noexcept;
+    void updateVoiceActivity() noexcept;
 
     // Effect chain and parameter smoothing
     void updateParameters() noexcept;
     void applyParameters (bool jump) noexcept;
     void renderBlock (float* left, float* right, int numSamples) noexcept;
     float effectiveValue (int param) const noexcept;
+    void applySpace (float space) noexcept;
+    void applyGainAndClip (float* left, float* right, int numSamples) noexcept;
+    void clearRecursiveState() noexcept;
 
     juce::File languageFile;
     std::atomic<int> uiLanguageIndex { 0 };

@@ -1,0 +1,163 @@
+// Checks the shape of the embedded language and bird-name data.
+#include "BinaryData.h"
+#include "bank/LanguageCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace
+{
+juce::var parse (const char* data, int size) { return juce::JSON::parse (juce::String::fromUTF8 (data, size)); }
+
+juce::var copyResource() { return parse (BinaryData::vantlescopy_json, BinaryData::vantlescopy_jsonSize); }
+juce::var birdResource() { return parse (BinaryData::birdnames_json, BinaryData::birdnames_jsonSize); }
+
+const std::set<juce::String>& englishRoutes()
+{
+    static const std::set<juce::String> routes { "en" };
+    return routes;
+}
+
+/** Texts that are the same word in English and in the language, keyed by route and text key. */
+bool sameWordInBothLanguages (const juce::String& route, const juce::String& key, const juce::String& text)
+{
+    static const std::set<juce::String> international { "Vibrato", "Timbre", "MIDI" };
+    static const std::map<juce::String, std::set<juce::String>> sameWords {
+        { "fr", { "gain", "drive" } }, { "fr-CA", { "gain", "drive" } }, { "it", { "gain" } }, { "nl", { "gain" } },
+        { "af", { "gain" } }, { "pt", { "gain", "sectionEnvelope" } }, { "pt-PT", { "gain" } }, { "gl", { "gain" } },
+        { "la", { "species" } }, { "sv", { "attack" } },
+    };
+    if (international.count (text) > 0)
+        return true;
+    const auto found = sameWords.find (route);
+    return found != sameWords.end() && found->second.count (key) > 0;
+}
+} // namespace
+
+TEST (ResourceData, LanguageOptions)
+{
+    const auto& catalogue = LanguageCatalogue::get();
+    ASSERT_EQ (catalogue.size(), 176);
+
+    std::set<juce::String> routes, tags, rtl;
+    for (int i = 0; i < catalogue.size(); ++i)
+    {
+        const auto& option = catalogue.getOption (i);
+        EXPECT_TRUE (routes.insert (option.route).second) << option.route;
+        EXPECT_TRUE (tags.insert (option.tag.toLowerCase()).second) << option.tag;
+        EXPECT_TRUE (option.native.isNotEmpty()) << option.route;
+        if (option.rtl)
+            rtl.insert (option.route);
+    }
+    EXPECT_EQ (rtl, (std::set<juce::String> { "ar", "he", "ckb", "ms-Arab", "ps", "fa", "sd", "arz", "ydd" }));
+
+    const struct { int index; const char* route; const char* tag; const char* native; } fixed[] = {
+        { 0, "es", "es-AR", "Español (Argentina)" }, { 1, "es-ES", "es-ES", "Español (España)" },
+        { 2, "en", "en", "English" },                { 10, "zh", "zh-Hans", "中文（简体）" },
+        { 11, "zh-Hant", "zh-Hant", "中文（繁體）" }, { 12, "pt", "pt-BR", "Português (Brasil)" },
+        { 13, "pt-PT", "pt-PT", "Português (Portugal)" }, { 27, "ar", "ar", "العربية" },
+        { 121, "pa", "pa-Guru", nullptr },           { 170, "tlh-Latn", "tlh-Latn", "tlhIngan Hol (latin)" },
+        { 175, "ydd", "ydd", nullptr },
+    };
+    for (const auto& f : fixed)
+    {
+        const auto& option = catalogue.getOption (f.index);
+        EXPECT_EQ (option.route, f.route);
+        EXPECT_EQ (option.tag, f.tag);
+        if (f.native != nullptr)
+            EXPECT_EQ (option.native, juce::String::fromUTF8 (f.native));
+    }
+}
+
+TEST (ResourceData, EveryRouteHasAllTextsTranslated)
+{
+    const auto& catalogue = LanguageCatalogue::get();
+    const auto copy = copyResource();
+    auto* routes = copy.getDynamicObject();
+    ASSERT_NE (routes, nullptr);
+    ASSERT_EQ (routes->getProperties().size(), 176);
+
+    auto english = copy["en"];
+    const auto& keys = english.getDynamicObject()->getProperties();
+    ASSERT_EQ (keys.size(), 27);
+
+    for (int i = 0; i < catalogue.size(); ++i)
+    {
+        const auto route = catalogue.getOption (i).route;
+        EXPECT_EQ (routes->getProperties().getName (i).toString(), route) << "routes follow the catalogue's order";
+        const auto texts = copy[juce::Identifier (route)];
+        ASSERT_TRUE (texts.isObject()) << route;
+        EXPECT_EQ (texts.getDynamicObject()->getProperties().size(), 27) << route;
+
+        for (int k = 0; k < keys.size(); ++k)
+        {
+            const auto key = keys.getName (k);
+            const auto text = texts[key].toString();
+            EXPECT_TRUE (text.trim().isNotEmpty()) << route << "." << key.toString();
+            if (englishRoutes().count (route) == 0 && text == english[key].toString())
+                EXPECT_TRUE (sameWordInBothLanguages (route, key.toString(), text))
+                    << route << "." << key.toString() << " is still English: " << text;
+        }
+    }
+}
+
+TEST (ResourceData, FallbackAndEnglishTexts)
+{
+    const auto& catalogue = LanguageCatalogue::get();
+    EXPECT_EQ (catalogue.getText (0, "emptyBank"), "No hay especies disponibles");
+    EXPECT_EQ (catalogue.getText (0, "padHelp"), juce::String::fromUTF8 ("Usá las flechas o arrastrá para cambiar la nota (X) y el timbre (Y). Mantené pulsada la barra espaciadora para tocar."));
+    EXPECT_EQ (catalogue.getText (2, "faderHelp"), "Use the arrow keys to adjust. Hold Shift for larger steps. Use Home and End for the limits. Double-click to reset.");
+    EXPECT_EQ (catalogue.getText (2, "echo"), "Delay");
+}
+
+TEST (ResourceData, BirdNames)
+{
+    const juce::StringArray species { "Actitis macularius", "Alcedo atthis", "Anhinga anhinga", "Anthus rubescens", "Antigone canadensis",
+        "Ara ararauna", "Branta canadensis", "Bubo bubo", "Cacatua galerita", "Cardellina pusilla", "Catharus guttatus",
+        "Catharus ustulatus", "Charadrius vociferus", "Colaptes auratus", "Contopus cooperi", "Contopus sordidulus",
+        "Corthylio calendula", "Corvus brachyrhynchos", "Corvus corax", "Cuculus canorus", "Cyanocitta stelleri", "Cygnus olor",
+        "Dacelo novaeguineae", "Dryobates pubescens", "Empidonax alnorum", "Eudocimus ruber", "Euphagus cyanocephalus",
+        "Gallinago delicata", "Haliaeetus leucocephalus", "Hirundo rustica", "Junco hyemalis", "Leuconotopicus villosus",
+        "Megaceryle alcyon", "Meleagris gallopavo", "Melospiza melodia", "Nucifraga columbiana", "Pandion haliaetus",
+        "Passerculus sandwichensis", "Pavo cristatus", "Phalaenoptilus nuttallii", "Pheucticus melanocephalus",
+        "Phoenicopterus ruber", "Pica hudsonia", "Piranga ludoviciana", "Poecile gambeli", "Pterodroma sandwichensis",
+        "Ramphastos toco", "Regulus satrapa", "Rhea americana", "Selasphorus platycercus", "Setophaga coronata",
+        "Sialia currucoides", "Sitta canadensis", "Sitta carolinensis", "Sitta pygmaea", "Spheniscus magellanicus",
+        "Spinus pinus", "Strix occidentalis", "Sturnus vulgaris", "Tachycineta thalassina", "Theristicus melanopis",
+        "Troglodytes aedon", "Turdus migratorius", "Vanellus chilensis", "Zonotrichia leucophrys" };
+    const juce::StringArray fullRoutes { "es", "es-ES", "en", "ru", "ja", "it", "fr", "de", "nl", "zh", "zh-Hant", "pt", "pt-PT",
+        "ca", "cmn-Hans", "hr", "da", "eo", "fi", "fr-CA", "lt", "no", "pl", "sk", "sv", "tr", "uk", "sr-Latn" };
+
+    const auto& catalogue = LanguageCatalogue::get();
+    const auto names = birdResource();
+    EXPECT_EQ ((int) names["schema"], 1);
+    const auto* taxa = names["taxa"].getArray();
+    ASSERT_NE (taxa, nullptr);
+    ASSERT_EQ (taxa->size(), 65);
+
+    for (int i = 0; i < taxa->size(); ++i)
+    {
+        const auto& taxon = taxa->getReference (i);
+        const auto scientific = taxon["scientific"].toString();
+        EXPECT_EQ (scientific, species[i]) << "sorted by scientific name";
+
+        auto* labels = taxon["labels"].getDynamicObject();
+        ASSERT_NE (labels, nullptr) << scientific;
+        int lastIndex = -1;
+        for (const auto& label : labels->getProperties())
+        {
+            const auto route = label.name.toString();
+            const auto index = catalogue.findExact (route);
+            EXPECT_TRUE (index >= 0 && catalogue.getOption (index).route == route) << scientific << ": " << route;
+            EXPECT_GT (index, lastIndex) << scientific << ": routes in catalogue order";
+            lastIndex = index;
+            EXPECT_TRUE (label.value.toString().trim().isNotEmpty()) << scientific << ": " << route;
+            EXPECT_NE (label.value.toString(), scientific) << route;
+            EXPECT_TRUE (taxon["source"].hasProperty (route)) << scientific << ": " << route;
+        }
+        for (const auto& route : fullRoutes)
+            EXPECT_TRUE (labels->hasProperty (route)) << scientific << " lacks " << route;
+    }
+}
