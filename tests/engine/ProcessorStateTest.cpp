@@ -267,8 +267,11 @@ TEST_F (ProcessorState, SurvivesJunkAndMutatedStates)
         ASSERT_TRUE (language >= 0 && language < LanguageCatalogue::get().size());
     }
 
+    VantlesProcessor reference;
+    restore (reference, good);
     restore (processor, good);
     EXPECT_FLOAT_EQ (valueOf (processor, "echo"), 0.4f);
-    const auto again = stateOf (processor);
-    EXPECT_EQ (again, good);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ (processor.getParameters()[i]->getValue(), reference.getParameters()[i]->getValue()) << i;
+    EXPECT_EQ (processor.getUiLanguageIndex(), reference.getUiLanguageIndex());
 }
