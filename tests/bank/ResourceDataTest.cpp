@@ -27,7 +27,7 @@ bool sameWordInBothLanguages (const juce::String& route, const juce::String& key
     static const std::map<juce::String, std::set<juce::String>> sameWords {
         { "fr", { "gain", "drive" } }, { "fr-CA", { "gain", "drive" } }, { "it", { "gain" } }, { "nl", { "gain" } },
         { "af", { "gain" } }, { "pt", { "gain", "sectionEnvelope" } }, { "pt-PT", { "gain" } }, { "gl", { "gain" } },
-        { "la", { "species" } }, { "sv", { "attack" } },
+        { "la", { "species" } }, { "sv", { "attack" } }, { "id", { "gain" } }, { "li", { "gain" } },
     };
     if (international.count (text) > 0)
         return true;
