@@ -1,0 +1,166 @@
+#include "scene/BirdRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr float eyeDistance = 7.5f;
+constexpr float minDoubledArea = 0.009f;   // smaller screen triangles are dropped unseen
+constexpr float edgeTolerance = -2.0e-5f;  // shared edges leave no cracks
+constexpr MeshVector towardLight { -0.354363233f, 0.785345554f, 0.50760138f }; // upper left, in front
+
+/** The pose and camera rotations with their sines and cosines taken once per frame. */
+struct ViewTransform
+{
+    float cosNod, sinNod, cosTurn, sinTurn, cosYaw, sinYaw, cosPitch, sinPitch;
+    float lift, scale, cx, cy;
+};
+
+ViewTransform makeViewTransform (const BirdPose& pose, const BirdCamera& camera)
+{
+    return { std::cos (pose.nod), std::sin (pose.nod), std::cos (pose.turn), std::sin (pose.turn),
+             std::cos (camera.yaw), std::sin (camera.yaw), std::cos (camera.pitch), std::sin (camera.pitch),
+             pose.lift, camera.projectionScale, camera.cx, camera.cy };
+}
+
+ProjectedVertex project (const ViewTransform& t, MeshVector v)
+{
+    const float x1 = v.x * t.cosNod - v.y * t.sinNod;
+    const float y1 = v.x * t.sinNod + v.y * t.cosNod;
+    const float y2 = y1 * t.cosTurn - v.z * t.sinTurn + t.lift;
+    const float z2 = y1 * t.sinTurn + v.z * t.cosTurn;
+    const float x3 = x1 * t.cosYaw - z2 * t.sinYaw;
+    const float z3 = x1 * t.sinYaw + z2 * t.cosYaw;
+    const float y4 = y2 * t.cosPitch - z3 * t.sinPitch;
+    const float z4 = y2 * t.sinPitch + z3 * t.cosPitch;
+    const float q = 1.0f / (eyeDistance - z4);
+    return { t.cx + t.scale * x3 * q, t.cy - t.scale * y4 * q, { x3, y4, z4 }, q };
+}
+
+/** Lambert-like light from one fixed direction; every face is lit as if it faced the camera,
+    so the winding of a triangle never changes its shade. */
+float faceShade (const MeshVector& p0, const MeshVector& p1, const MeshVector& p2)
+{
+    const MeshVector e1 { p1.x - p0.x, p1.y - p0.y, p1.z - p0.z };
+    const MeshVector e2 { p2.x - p0.x, p2.y - p0.y, p2.z - p0.z };
+    MeshVector n { e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x };
+    float inverse = 1.0f / std::sqrt (std::max (n.x * n.x + n.y * n.y + n.z * n.z, 1.0e-8f));
+    if (n.z < 0.0f)
+        inverse = -inverse;
+
+    const float d = (n.x * towardLight.x + n.y * towardLight.y + n.z * towardLight.z) * inverse;
+    return 0.71f + 0.35f * std::max (d, -0.4f);
+}
+
+juce::PixelARGB shadedPixel (std::uint32_t rgb, float shadeFactor)
+{
+    const auto channel = [shadeFactor] (std::uint32_t c) { return (juce::uint8) std::min (255.0f, (float) (c & 0xffu) * shadeFactor); };
+    return juce::PixelARGB (255, channel (rgb >> 16), channel (rgb >> 8), channel (rgb));
+}
+
+struct RasterTarget
+{
+    juce::Image::BitmapData& pixels;
+    std::vector<float>& depth;
+    int width, height;
+};
+
+void drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t rgb, RasterTarget& target)
+{
+    const float area2 = (v[1].sx - v[0].sx) * (v[2].sy - v[0].sy) - (v[2].sx - v[0].sx) * (v[1].sy - v[0].sy);
+    if (! (std::abs (area2) >= minDoubledArea)) // also drops triangles with non-finite corners
+        return;
+
+    const float left = std::floor (std::min ({ v[0].sx, v[1].sx, v[2].sx }));
+    const float right = std::ceil (std::max ({ v[0].sx, v[1].sx, v[2].sx }));
+    const float top = std::floor (std::min ({ v[0].sy, v[1].sy, v[2].sy }));
+    const float bottom = std::ceil (std::max ({ v[0].sy, v[1].sy, v[2].sy }));
+    if (left > (float) (target.width - 1) || right < 0.0f || top > (float) (target.height - 1) || bottom < 0.0f)
+        return;
+
+    const int minX = std::max (0, (int) std::max (left, 0.0f));
+    const int maxX = std::min (target.width - 1, (int) std::min (right, (float) (target.width - 1)));
+    const int minY = std::max (0, (int) std::max (top, 0.0f));
+    const int maxY = std::min (target.height - 1, (int) std::min (bottom, (float) (target.height - 1)));
+
+    const auto colour = shadedPixel (rgb, faceShade (v[0].camera, v[1].camera, v[2].camera));
+    const float step0 = (v[1].sy - v[2].sy) / area2;
+    const float step1 = (v[2].sy - v[0].sy) / area2;
+    const float firstX = (float) minX + 0.5f;
+
+    for (int y = minY; y <= maxY; ++y)
+    {
+        const float py = (float) y + 0.5f;
+        float l0 = ((v[2].sx - v[1].sx) * (py - v[1].sy) - (v[2].sy - v[1].sy) * (firstX - v[1].sx)) / area2;
+        float l1 = ((v[0].sx - v[2].sx) * (py - v[2].sy) - (v[0].sy - v[2].sy) * (firstX - v[2].sx)) / area2;
+        auto* line = reinterpret_cast<juce::PixelARGB*> (target.pixels.getLinePointer (y));
+        float* depthRow = target.depth.data() + (size_t) y * (size_t) target.width;
+
+        for (int x = minX; x <= maxX; ++x, l0 += step0, l1 += step1)
+        {
+            const float l2 = 1.0f - l0 - l1;
+            if (std::min ({ l0, l1, l2 }) < edgeTolerance)
+                continue;
+
+            const float z = l0 * v[0].q + l1 * v[1].q + l2 * v[2].q;
+            if (z > depthRow[x])
+            {
+                depthRow[x] = z;
+                line[x] = colour;
+            }
+        }
+    }
+}
+} // namespace
+
+ProjectedVertex projectVertex (MeshVector v, const BirdPose& pose, const BirdCamera& camera)
+{
+    return project (makeViewTransform (pose, camera), v);
+}
+
+BirdImageSize birdImageSize (int w, int h)
+{
+    const float scale = std::min ({ 920.0f / (float) w, 650.0f / (float) h, 1.4f });
+    return { std::max (2, juce::roundToInt (scale * (float) w)), std::max (2, juce::roundToInt (scale * (float) h)) };
+}
+
+void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdImageSize size)
+{
+    if (birdImage.getWidth() != size.width || birdImage.getHeight() != size.height)
+        birdImage = juce::Image (juce::Image::ARGB, size.width, size.height, true, juce::SoftwareImageType());
+
+    juce::Image::BitmapData pixels (birdImage, juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < pixels.height; ++y)
+        std::memset (pixels.getLinePointer (y), 0, (size_t) pixels.width * 4);
+
+    depth.assign ((size_t) size.width * (size_t) size.height, 0.0f);
+}
+
+void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera,
+                         juce::Image& birdImage, std::vector<float>& depth)
+{
+    jassert (birdImage.getFormat() == juce::Image::ARGB);
+    jassert (depth.size() == (size_t) birdImage.getWidth() * (size_t) birdImage.getHeight());
+
+    juce::Image::BitmapData pixels (birdImage, juce::Image::BitmapData::writeOnly);
+    RasterTarget target { pixels, depth, birdImage.getWidth(), birdImage.getHeight() };
+    const auto transform = makeViewTransform (pose, camera);
+
+    for (const auto& triangle : triangles)
+    {
+        const ProjectedVertex corners[3] = { project (transform, triangle.vertices[0]),
+                                             project (transform, triangle.vertices[1]),
+                                             project (transform, triangle.vertices[2]) };
+        drawTriangle (corners, triangle.rgb, target);
+    }
+}
+
+void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, const std::vector<MeshTriangle>& triangles,
+                    const SpeciesProfile& profile, const BirdPose& pose, double phase, int w, int h)
+{
+    const auto size = birdImageSize (w, h);
+    prepareBirdImage (birdImage, depth, size);
+    rasteriseTriangles (triangles, pose, computeBirdCamera (profile, pose, foldedPhase (phase), size), birdImage, depth);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "scene/CallAnimator.h"
+#include "scene/MeshPrimitives.h"
+#include "scene/SpeciesProfiles.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <vector>
+
+/** The bird's pose of one frame, derived from the animator. All zero at rest. */
+struct BirdPose
+{
+    float swing = 0.0f;  // wing beat, -1 to 1 scaled by energy
+    float angle = 0.0f;  // the beat angle in radians
+    float lift = 0.0f;   // vertical offset of the whole model, model units
+    float nod = 0.0f;    // rotation in the x-y plane, radians
+    float turn = 0.0f;   // rotation in the y-z plane, radians
+    float stride = 0.0f; // energy × sin(angle), for the walking types
+    float energy = 0.0f; // the animator's energy clamped to 0 to 1
+};
+
+/** The fixed perspective camera of one frame: yaw and pitch in radians, the projection scale and
+    the screen point of the model's origin, in bird-image pixels. The eye sits at z = 7.5. */
+struct BirdCamera
+{
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    float projectionScale = 0.0f;
+    float cx = 0.0f;
+    float cy = 0.0f;
+};
+
+/** A vertex after the pose and camera: its screen point, its camera-space point and its inverse
+    depth 1 / (7.5 - z), which grows toward the camera. */
+struct ProjectedVertex
+{
+    float sx, sy;
+    MeshVector camera;
+    float q;
+};
+
+struct BirdImageSize
+{
+    int width = 0, height = 0;
+};
+
+/** The animation phase folded to a range where single precision still resolves a frame step. */
+float foldedPhase (double phase);
+
+BirdPose computeBirdPose (const CallAnimator& animator, const SpeciesProfile& profile);
+
+/** The camera for a bird image of width × height pixels; ph is the folded phase. */
+BirdCamera computeBirdCamera (const SpeciesProfile& profile, const BirdPose& pose, float ph, BirdImageSize image);
+
+ProjectedVertex projectVertex (MeshVector v, const BirdPose& pose, const BirdCamera& camera);
+
+/** The offscreen size for a component of w × h pixels: at most 920 × 650 and 1.4 times the
+    component, never below 2 × 2. */
+BirdImageSize birdImageSize (int w, int h);
+
+/** Makes birdImage an ARGB image of the given size (reallocating only when the size differs)
+    and clears it and the depth buffer. */
+void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdImageSize size);
+
+/** Projects every triangle in list order and draws it flat-shaded with a depth test into a
+    prepared bird image; on an exact depth tie the pixel keeps the triangle drawn first. */
+void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera,
+                         juce::Image& birdImage, std::vector<float>& depth);
+
+/** The scene's render step: sizes and clears the bird image for a w × h component and draws the
+    triangles with the species' camera. */
+void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, const std::vector<MeshTriangle>& triangles,
+                    const SpeciesProfile& profile, const BirdPose& pose, double phase, int w, int h);
+
+/** The soft ground shadow under the bird, in component pixels; none for woodland species. */
+void paintBirdShadow (juce::Graphics& g, const SpeciesProfile& profile, float energy, float w, float h);
+
+/** Stretches the bird image over the area, which lies over the landscape and the shadow. */
+void drawBirdImage (juce::Graphics& g, const juce::Image& birdImage, juce::Rectangle<float> area);

@@ -1,0 +1,73 @@
+#include "scene/BirdScene.h"
+
+#include "scene/BirdMesh.h"
+#include "scene/BirdRenderer.h"
+#include "scene/LandscapePainter.h"
+
+namespace
+{
+// Room for the largest model, so that no frame grows the list.
+constexpr size_t reservedTriangles = 7200;
+} // namespace
+
+BirdScene::BirdScene()
+    : triangles (std::make_unique<std::vector<MeshTriangle>>())
+{
+    setInterceptsMouseClicks (false, false);
+    setOpaque (true);
+    triangles->reserve (reservedTriangles);
+}
+
+BirdScene::~BirdScene() = default;
+
+void BirdScene::setBird (const juce::String& scientificName, const juce::String& displayName)
+{
+    const auto* next = findSpeciesProfile (scientificName, displayName);
+    if (next == profile)
+        return;
+
+    // Species of one habitat share the cached landscape.
+    if (backgroundKindOf (next) != backgroundKindOf (profile))
+        background = juce::Image();
+
+    profile = next;
+    repaint();
+}
+
+void BirdScene::tick (float voiceActivity, juce::uint64 noteOnCount)
+{
+    const double now = juce::Time::getMillisecondCounterHiRes() * 0.001;
+    const float dt = lastTickSeconds == 0.0 ? 1.0f / 24.0f : (float) (now - lastTickSeconds);
+    lastTickSeconds = now;
+
+    // An idle scene, or one without a bird, costs no painting at the timer's rate.
+    if (animator.advance (dt, voiceActivity, noteOnCount) && profile != nullptr)
+        repaint();
+}
+
+void BirdScene::paint (juce::Graphics& g)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    if (w < 2 || h < 2)
+        return;
+
+    if (background.getWidth() != w || background.getHeight() != h)
+    {
+        background = juce::Image (juce::Image::RGB, w, h, true, juce::SoftwareImageType());
+        juce::Graphics landscape (background);
+        paintLandscape (landscape, (float) w, (float) h, backgroundKindOf (profile));
+    }
+
+    g.setOpacity (1.0f);
+    g.drawImageAt (background, 0, 0, false);
+
+    if (profile == nullptr)
+        return;
+
+    const auto pose = computeBirdPose (animator, *profile);
+    buildBirdMesh (*triangles, *profile, pose);
+    rasteriseBird (birdImage, depth, *triangles, *profile, pose, animator.phase, w, h);
+    paintBirdShadow (g, *profile, animator.energy, (float) w, (float) h);
+    drawBirdImage (g, birdImage, getLocalBounds().toFloat());
+}
