@@ -1,5 +1,7 @@
 #include "engine/VantlesProcessor.h"
 
+#include "editor/VantlesEditor.h"
+
 namespace
 {
 const juce::String productName { "Quorrel Vantles" };
@@ -79,7 +81,7 @@ bool VantlesProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 
 juce::AudioProcessorEditor* VantlesProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VantlesEditor (*this, juce::KeyPress::isKeyCurrentlyDown);
 }
 
 juce::String VantlesProcessor::getSpeciesScientificName (int index) const

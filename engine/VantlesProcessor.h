@@ -114,7 +114,8 @@ private:
     // Voices
     void startVoice (const juce::MidiMessage& noteOn, int species, bool fromUi) noexcept;
     void startRelease (Voice& voice) noexcept;
-    float renderVoices (double pitchFactor) noexcept;
+    void renderVoices (const double* pitchFactors, float* mix, int numSamples) noexcept;
+    void renderVoice (Voice& voice, const double* pitchFactors, float* mix, int numSamples) noexcept;
 
     // MIDI handling
     void handleMidiMessage (const juce::MidiMessage& message, int species, bool fromUi) noexcept;
@@ -133,6 +134,8 @@ private:
     void renderBlock (float* left, float* right, int numSamples) noexcept;
     float effectiveValue (int param) const noexcept;
     void applySpace (float space) noexcept;
+    void renderVibrato (double* pitchFactors, int numSamples) noexcept;
+    void renderChain (const float* voiceSum, float* left, float* right, int numSamples) noexcept;
     void applyGainAndClip (float* left, float* right, int numSamples) noexcept;
     void clearRecursiveState() noexcept;
 

@@ -98,11 +98,19 @@ void drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t rgb, RasterTarge
         auto* line = reinterpret_cast<juce::PixelARGB*> (target.pixels.getLinePointer (y));
         float* depthRow = target.depth.data() + (size_t) y * (size_t) target.width;
 
+        // A triangle covers one run of each row: once the run has ended, the rest of the box is
+        // outside it and needs no test.
+        bool inside = false;
         for (int x = minX; x <= maxX; ++x, l0 += step0, l1 += step1)
         {
             const float l2 = 1.0f - l0 - l1;
             if (std::min ({ l0, l1, l2 }) < edgeTolerance)
+            {
+                if (inside)
+                    break;
                 continue;
+            }
+            inside = true;
 
             const float z = l0 * v[0].q + l1 * v[1].q + l2 * v[2].q;
             if (z > depthRow[x])

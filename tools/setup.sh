@@ -9,7 +9,7 @@ packages=(
   libasound2-dev libjack-jackd2-dev libfreetype-dev libfontconfig-dev
   libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev
   libpng-dev libjpeg-dev zlib1g-dev
-  libharfbuzz-dev libfribidi-dev
+  libharfbuzz-dev libfribidi-dev libicu-dev
   fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils

@@ -1,0 +1,112 @@
+#include "editor/VantlesEditor.h"
+
+#include "editor/EditorLayout.h"
+#include "editor/EditorPalette.h"
+#include "editor/UiFont.h"
+#include "text/Typeset.h"
+
+using namespace editortables;
+
+namespace
+{
+/** Faint diagonal quills over the background, each with barbs every 13 px. */
+void paintFeatherStripes (juce::Graphics& g, int width, int height)
+{
+    const auto h = (float) height;
+    const auto shaftColour = EditorPalette::textDim.withAlpha (0.082f);
+    const auto barbColour = EditorPalette::textDim.withAlpha (0.041f);
+
+    for (int x0 = -96; x0 < width + height; x0 += 96)
+    {
+        const auto x = (float) x0;
+        g.setColour (shaftColour);
+        g.drawLine (x, 0.0f, x - 0.6f * h, h, 1.0f);
+
+        g.setColour (barbColour);
+        for (int y0 = -22; y0 < height; y0 += 13)
+        {
+            const auto y = (float) y0;
+            const auto xa = x - 0.6f * y; // the shaft at this height
+            g.drawLine (xa, y, xa + 48.0f, y - 33.0f, 1.0f);
+            g.drawLine (xa, y, xa - 22.0f, y - 30.0f, 1.0f);
+        }
+    }
+}
+
+void paintSceneFrame (juce::Graphics& g, juce::Rectangle<int> sceneBounds)
+{
+    g.setColour (EditorPalette::background);
+    g.fillRoundedRectangle (sceneBounds.expanded (2).toFloat(), 2.0f);
+    g.setColour (EditorPalette::outline);
+    g.drawRect (sceneBounds.expanded (1).toFloat(), 1.0f);
+}
+
+void paintFaderPanel (juce::Graphics& g, juce::Rectangle<int> panel)
+{
+    const auto area = panel.toFloat();
+    g.setGradientFill (juce::ColourGradient (EditorPalette::raised, area.getX(), area.getY(),
+                                             EditorPalette::background, area.getX(), area.getBottom(), false));
+    g.fillRoundedRectangle (area, 5.0f);
+}
+} // namespace
+
+void VantlesEditor::resized()
+{
+    const auto layout = computeEditorLayout (getWidth(), getHeight(), look.rtl);
+
+    for (size_t i = 0; i < logos.size(); ++i)
+        logos[i].setBounds (layout.logos[i]);
+    title.setBounds (layout.title);
+    speciesLabel.setBounds (layout.speciesLabel);
+    languageLabel.setBounds (layout.languageLabel);
+    speciesBox.setBounds (layout.speciesBox);
+    languageBox.setBounds (layout.languageBox);
+    scientificLabel.setBounds (layout.scientificLabel);
+
+    keyboard.setKeyWidth (layout.keyWidth);
+    keyboard.setBounds (layout.keyboard);
+
+    panelArea = layout.panel;
+    sectionAreas = layout.sections;
+    for (size_t k = 0; k < faders.size(); ++k)
+        faders[k].setBounds (layout.faders[k]);
+
+    preview.setBounds (layout.preview);
+    pad.setBounds (layout.pad);
+    scene.setBounds (layout.scene);
+}
+
+void VantlesEditor::paint (juce::Graphics& g)
+{
+    const auto bounds = getLocalBounds().toFloat();
+    juce::ColourGradient background (juce::Colour (0xff3d414a), 0.0f, 0.0f,
+                                     EditorPalette::background, bounds.getWidth(), bounds.getHeight(), false);
+    background.addColour (0.54, EditorPalette::panel);
+    g.setGradientFill (background);
+    g.fillRect (bounds);
+
+    paintFeatherStripes (g, getWidth(), getHeight());
+    paintSceneFrame (g, scene.getBounds());
+    paintFaderPanel (g, panelArea);
+    paintSectionHeadings (g);
+}
+
+void VantlesEditor::paintSectionHeadings (juce::Graphics& g) const
+{
+    const auto font = makeUiFont (sectionHeadingFontHeight (getWidth()), true).withExtraKerningFactor (0.08f);
+    const bool rtl = look.rtl;
+
+    for (int i = 0; i < numSections; ++i)
+    {
+        const auto area = sectionAreas[(size_t) i];
+        const int x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
+        g.setColour (sectionColours[(size_t) i]);
+        g.fillRect (rtl ? x + juce::jmax (0, w - 4) : x + 2, y + 7, 2, 7);
+
+        // Too long a heading is squeezed to 76 % before it is shortened.
+        const juce::Rectangle<int> textArea (rtl ? x + 2 : x + 7, y, juce::jmax (0, w - 9),
+                                             juce::jmin (juce::jmax (h, 0), 20));
+        typeset::drawFittedText (g, sectionTitles[(size_t) i], font, textArea,
+                                 rtl ? juce::Justification::centredRight : juce::Justification::centredLeft, 1, 0.76f);
+    }
+}

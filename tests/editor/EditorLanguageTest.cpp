@@ -1,0 +1,159 @@
+// Relabelling for a language: through the selector, through a restored state and the timer,
+// right-to-left mirroring, the short fader labels, and the bird names.
+#include "EditorRig.h"
+
+#include "bank/LanguageCatalogue.h"
+
+using rig::child;
+using rig::childAs;
+using rig::tooltipOf;
+
+namespace
+{
+void restoreStateWithLanguage (VantlesProcessor& processor, const juce::String& route)
+{
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    ASSERT_NE (xml, nullptr);
+    xml->setAttribute ("uiLanguage", route);
+    juce::MemoryBlock changed;
+    juce::AudioProcessor::copyXmlToBinary (*xml, changed);
+    processor.setStateInformation (changed.getData(), (int) changed.getSize());
+}
+
+int indexOf (const juce::String& route)
+{
+    return LanguageCatalogue::get().findExact (route);
+}
+
+/** Pumps the message queue until the caption shows text, for at most a second. */
+bool waitForCaption (VantlesEditor& editor, const juce::String& text)
+{
+    auto& caption = childAs<juce::Label> (editor, "species-label");
+    for (int i = 0; i < 100 && caption.getText() != text; ++i)
+        rig::pumpMessages (10.0);
+    return caption.getText() == text;
+}
+} // namespace
+
+using EditorLanguage = rig::EditorTest;
+
+TEST_F (EditorLanguage, TheSelectorGoesThroughTheProcessor)
+{
+    auto& box = childAs<juce::ComboBox> (*editor, "language");
+    EXPECT_EQ (box.getNumItems(), LanguageCatalogue::get().size());
+    EXPECT_EQ (box.getItemText (0), juce::String::fromUTF8 ("Español (Argentina)"));
+    EXPECT_EQ (box.getSelectedId(), 1);
+
+    box.setSelectedId (indexOf ("en") + 1, juce::sendNotificationSync);
+    EXPECT_EQ (processor->getUiLanguageIndex(), indexOf ("en"));
+    EXPECT_EQ (childAs<juce::Label> (*editor, "species-label").getText(), "Species");
+    EXPECT_EQ (tooltipOf (box), juce::String::fromUTF8 ("Language · English"));
+    EXPECT_EQ (childAs<juce::ComboBox> (*editor, "species").getText(), "Toco Toucan");
+
+    box.setSelectedId (0, juce::sendNotificationSync); // no item: ignored
+    EXPECT_EQ (processor->getUiLanguageIndex(), indexOf ("en"));
+}
+
+TEST_F (EditorLanguage, TheTimerFollowsALanguageRestoredByTheHost)
+{
+    restoreStateWithLanguage (*processor, "en");
+    EXPECT_EQ (childAs<juce::Label> (*editor, "species-label").getText(), "Especie"); // not before a tick
+
+    ASSERT_TRUE (waitForCaption (*editor, "Species"));
+    auto& species = childAs<juce::ComboBox> (*editor, "species");
+    EXPECT_EQ (species.getSelectedId(), 2);
+    EXPECT_EQ (species.getText(), "Toco Toucan");
+    EXPECT_EQ (species.getDescription(), juce::String::fromUTF8 ("Toco Toucan · Ramphastos toco"));
+    EXPECT_EQ (childAs<juce::ComboBox> (*editor, "language").getSelectedId(), indexOf ("en") + 1);
+    EXPECT_EQ (childAs<juce::TextButton> (*editor, "preview").getButtonText(), "Listen");
+    EXPECT_EQ (child (*editor, "gain").getTitle(), "Volume");
+    EXPECT_EQ (VantlesEditorProbe::sectionTitle (*editor, 1), "Envelope");
+}
+
+TEST_F (EditorLanguage, ApplyingTheCurrentLanguageAgainChangesNothing)
+{
+    auto& caption = childAs<juce::Label> (*editor, "species-label");
+    caption.setText ("changed meanwhile", juce::dontSendNotification);
+    editor->applyLanguage (processor->getUiLanguageIndex());
+    EXPECT_EQ (caption.getText(), "changed meanwhile");
+}
+
+TEST_F (EditorLanguage, RightToLeftMirrorsTheWindowInOneStep)
+{
+    restoreStateWithLanguage (*processor, "ar");
+    editor->timerCallback();
+
+    const auto layout = computeEditorLayout (editor->getWidth(), editor->getHeight(), true);
+    EXPECT_EQ (child (*editor, "language").getBounds(), layout.languageBox);
+    EXPECT_EQ (child (*editor, "species").getBounds(), layout.speciesBox);
+    EXPECT_EQ (child (*editor, "xy").getBounds(), layout.pad);
+    EXPECT_EQ (child (*editor, "tone").getBounds(), layout.faders[0]);
+    EXPECT_EQ (VantlesEditorProbe::sectionArea (*editor, 0), layout.sections[0]);
+    EXPECT_LT (child (*editor, "language").getX(), child (*editor, "species").getX());
+    EXPECT_GT (child (*editor, "tone").getX(), child (*editor, "gain").getX());
+
+    for (const auto* id : { "species-label", "language-label", "scientific" })
+        EXPECT_EQ (childAs<juce::Label> (*editor, id).getJustificationType(), juce::Justification::centredRight) << id;
+    EXPECT_EQ (childAs<juce::ComboBox> (*editor, "species").getJustificationType(), juce::Justification::centredRight);
+    EXPECT_TRUE (childAs<BirdFader> (*editor, "release").isRightToLeft());
+    EXPECT_TRUE (dynamic_cast<VantlesEditor::Look&> (editor->getLookAndFeel()).rtl);
+
+    restoreStateWithLanguage (*processor, "fr");
+    editor->timerCallback();
+    EXPECT_EQ (child (*editor, "tone").getBounds(), computeEditorLayout (936, 620, false).faders[0]);
+    EXPECT_FALSE (childAs<BirdFader> (*editor, "release").isRightToLeft());
+    EXPECT_EQ (childAs<juce::Label> (*editor, "scientific").getJustificationType(), juce::Justification::centredLeft);
+}
+
+TEST_F (EditorLanguage, ShortFaderLabelsOnlyForSpanishAndEnglish)
+{
+    editor->setSize (620, 520); // faders 43 px wide: none of the full labels below fits
+    const auto& catalogue = LanguageCatalogue::get();
+    struct Case { const char* route; const char* fader; juce::String expected; };
+    const Case cases[] = {
+        { "es", "release", "Suelta" },
+        { "es-ES", "glide", "Desliz." },
+        { "en", "voice", "Voice" },
+        { "en", "feedback", "Feedbk." },
+        { "fr", "voice", catalogue.getText (indexOf ("fr"), "voice") }, // no table: the full label
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.route) + " " + c.fader);
+        editor->applyLanguage (indexOf (c.route));
+        EXPECT_EQ (childAs<BirdFader> (*editor, c.fader).getFittedLabel().replace ("\n", " "), c.expected);
+    }
+    EXPECT_EQ (editortables::shortLabelFor ("EN", 6), "");
+    EXPECT_EQ (editortables::shortLabelFor ("es-AR", 6), "");
+    EXPECT_EQ (editortables::shortLabelFor ("en", 6), "Rel.");
+}
+
+TEST_F (EditorLanguage, RelabellingKeepsTheSelectedSpecies)
+{
+    auto& species = childAs<juce::ComboBox> (*editor, "species");
+    species.setSelectedId (3, juce::sendNotificationSync);
+    editor->applyLanguage (indexOf ("de"));
+    EXPECT_EQ (species.getSelectedId(), 3);
+    EXPECT_EQ (species.getText(), "Magellanpinguin");
+    EXPECT_EQ (childAs<juce::Label> (*editor, "scientific").getText(), "Spheniscus magellanicus");
+}
+
+TEST (LocalizedBirdName, NamesByRouteWithTheScientificNameAsFallback)
+{
+    struct Case { const char* scientific; const char* route; const char* expected; };
+    const Case cases[] = {
+        { "Ramphastos toco", "es", "Tucán toco" },
+        { "Ramphastos toco", "en", "Toco Toucan" },
+        { "Ramphastos toco", "ja", "オニオオハシ" },
+        { "Turdus migratorius", "es-ES", "Zorzal robín" },
+        { "Ramphastos toco", "ach", "Ramphastos toco" }, // a language without bird names
+        { "ramphastos toco", "es", "ramphastos toco" },  // the species is matched exactly
+        { "Avis incognita", "en", "Avis incognita" },
+        { "", "en", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (localizedBirdName (juce::String::fromUTF8 (c.scientific), c.route), juce::String::fromUTF8 (c.expected))
+            << c.scientific << " / " << c.route;
+}

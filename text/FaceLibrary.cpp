@@ -1,0 +1,205 @@
+#include "text/FaceLibrary.h"
+
+#include "text/CharClasses.h"
+
+namespace typeset::detail
+{
+LayerSettings& layerSettings()
+{
+    static LayerSettings settings;
+    return settings;
+}
+
+FaceLibrary* FaceLibrary::instance = nullptr;
+
+FaceLibrary& FaceLibrary::get()
+{
+    if (instance == nullptr)
+        instance = new FaceLibrary();
+    return *instance;
+}
+
+FaceLibrary::FaceLibrary()
+    : freeType (std::make_shared<FreeTypeLibrary>()),
+      config (FcInitLoadConfigAndFonts())
+{
+}
+
+FaceLibrary::~FaceLibrary()
+{
+    facesByCharacter.clear();
+    facesByFamily.clear();
+    facesByFile.clear();
+
+    if (config != nullptr)
+        FcConfigDestroy (config);
+
+    instance = nullptr;
+}
+
+namespace
+{
+juce::String patternString (FcPattern* pattern, const char* object, int index = 0)
+{
+    FcChar8* value = nullptr;
+    return FcPatternGetString (pattern, object, index, &value) == FcResultMatch
+               ? juce::String::fromUTF8 ((const char*) value)
+               : juce::String();
+}
+
+int patternInteger (FcPattern* pattern, const char* object)
+{
+    int value = 0;
+    return FcPatternGetInteger (pattern, object, 0, &value) == FcResultMatch ? value : 0;
+}
+
+bool namesFamily (FcPattern* pattern, const juce::String& family)
+{
+    for (int i = 0;; ++i)
+    {
+        const auto name = patternString (pattern, FC_FAMILY, i);
+        if (name.isEmpty())
+            return false;
+        if (name.equalsIgnoreCase (family))
+            return true;
+    }
+}
+
+FcPattern* stylePattern (FaceStyle style)
+{
+    auto* pattern = FcPatternCreate();
+    FcPatternAddInteger (pattern, FC_WEIGHT, style.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger (pattern, FC_SLANT, style.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool (pattern, FC_SCALABLE, FcTrue);
+    return pattern;
+}
+
+bool hasAll (const Face& face, const juce::juce_wchar* chars, int numChars)
+{
+    for (int i = 0; i < numChars; ++i)
+        if (! isDefaultIgnorable (chars[i]) && ! face.hasCharacter (chars[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+Face* FaceLibrary::loadFile (const juce::String& path, int index)
+{
+    const auto key = path + "#" + juce::String (index);
+    auto found = facesByFile.find (key);
+
+    if (found == facesByFile.end())
+        found = facesByFile.emplace (key, Face::create (freeType, hb_blob_create_from_file (path.toRawUTF8()), index)).first;
+
+    return found->second.get();
+}
+
+Face* FaceLibrary::findFamily (const juce::String& family, FaceStyle style)
+{
+    const auto key = family.toLowerCase() + "|" + juce::String (style.key());
+    const auto found = facesByFamily.find (key);
+
+    if (found != facesByFamily.end())
+        return found->second;
+
+    Face* face = nullptr;
+
+    if (config != nullptr && family.isNotEmpty())
+    {
+        auto* pattern = stylePattern (style);
+        FcPatternAddString (pattern, FC_FAMILY, (const FcChar8*) family.toRawUTF8());
+        FcConfigSubstitute (config, pattern, FcMatchPattern);
+        FcDefaultSubstitute (pattern);
+
+        FcResult result = FcResultNoMatch;
+
+        if (auto* match = FcFontMatch (config, pattern, &result))
+        {
+            if (namesFamily (match, family))
+                face = loadFile (patternString (match, FC_FILE), patternInteger (match, FC_INDEX));
+            FcPatternDestroy (match);
+        }
+
+        FcPatternDestroy (pattern);
+    }
+
+    facesByFamily[key] = face;
+    return face;
+}
+
+Face* FaceLibrary::firstWithAll (const std::vector<juce::String>& families, FaceStyle style,
+                                 const juce::juce_wchar* chars, int numChars)
+{
+    for (const auto& family : families)
+        if (auto* face = findFamily (family, style))
+            if (hasAll (*face, chars, numChars))
+                return face;
+    return nullptr;
+}
+
+Face* FaceLibrary::findScriptFace (hb_script_t script, const juce::String& language, FaceStyle style,
+                                   const juce::juce_wchar* chars, int numChars)
+{
+    return firstWithAll (familiesForScript (script, language), style, chars, numChars);
+}
+
+Face* FaceLibrary::findFallbackFamilyFace (FaceStyle style, const juce::juce_wchar* chars, int numChars)
+{
+    return firstWithAll (layerSettings().fallbackFamilies, style, chars, numChars);
+}
+
+Face* FaceLibrary::findAnyFaceFor (juce::juce_wchar c, FaceStyle style)
+{
+    const auto key = std::make_pair (c, style.key());
+    const auto found = facesByCharacter.find (key);
+
+    if (found != facesByCharacter.end())
+        return found->second;
+
+    Face* face = nullptr;
+
+    if (config != nullptr)
+    {
+        auto* pattern = stylePattern (style);
+        auto* charset = FcCharSetCreate();
+        FcCharSetAddChar (charset, (FcChar32) c);
+        FcPatternAddCharSet (pattern, FC_CHARSET, charset);
+        FcConfigSubstitute (config, pattern, FcMatchPattern);
+        FcDefaultSubstitute (pattern);
+
+        FcResult result = FcResultNoMatch;
+
+        if (auto* fonts = FcFontSort (config, pattern, FcFalse, nullptr, &result))
+        {
+            for (int i = 0; i < fonts->nfont && face == nullptr; ++i)
+            {
+                FcCharSet* fontChars = nullptr;
+                if (FcPatternGetCharSet (fonts->fonts[i], FC_CHARSET, 0, &fontChars) != FcResultMatch
+                    || ! FcCharSetHasChar (fontChars, (FcChar32) c))
+                    continue;
+
+                auto* candidate = loadFile (patternString (fonts->fonts[i], FC_FILE), patternInteger (fonts->fonts[i], FC_INDEX));
+                if (candidate != nullptr && candidate->hasCharacter (c))
+                    face = candidate;
+            }
+
+            FcFontSetDestroy (fonts);
+        }
+
+        FcCharSetDestroy (charset);
+        FcPatternDestroy (pattern);
+    }
+
+    facesByCharacter[key] = face;
+    return face;
+}
+
+Face::Ptr FaceLibrary::createFromMemory (const void* data, size_t size)
+{
+    if (data == nullptr || size == 0 || size > (size_t) std::numeric_limits<unsigned int>::max())
+        return nullptr;
+
+    auto* blob = hb_blob_create ((const char*) data, (unsigned int) size, HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+    return Face::create (freeType, blob, 0);
+}
+} // namespace typeset::detail

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "text/FontFace.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <vector>
+
+namespace typeset::detail
+{
+struct FaceStyle
+{
+    bool bold = false;
+    bool italic = false;
+
+    int key() const noexcept { return (bold ? 1 : 0) | (italic ? 2 : 0); }
+};
+
+/** The settings that outlive the library (which JUCE deletes at shutdown and the next user
+    builds again): the fallback families and the window's language. */
+struct LayerSettings
+{
+    std::vector<juce::String> fallbackFamilies;
+    juce::String language;
+    int generation = 0; // changes whenever a setting does, so caches know to start again
+};
+
+LayerSettings& layerSettings();
+
+/** The Noto families that cover a script, best first. */
+std::vector<juce::String> familiesForScript (hb_script_t script, const juce::String& language);
+
+/** The installed faces, found through fontconfig and loaded once each. Deleted with JUCE's other
+    singletons at shutdown; faces that juce::Font objects still hold outlive it. */
+class FaceLibrary : private juce::DeletedAtShutdown
+{
+public:
+    static FaceLibrary& get();
+    ~FaceLibrary() override;
+
+    /** The face of an installed family in the style, or null when the family is not installed
+        (fontconfig's substitutes do not count). */
+    Face* findFamily (const juce::String& family, FaceStyle style);
+
+    /** The first of the script's Noto faces (for Han, in the language's forms) that has the
+        characters, else null. */
+    Face* findScriptFace (hb_script_t script, const juce::String& language, FaceStyle style,
+                          const juce::juce_wchar* chars, int numChars);
+
+    /** The first of the fallback families that has the characters, else null. */
+    Face* findFallbackFamilyFace (FaceStyle style, const juce::juce_wchar* chars, int numChars);
+
+    /** Any installed face that has c, else null. */
+    Face* findAnyFaceFor (juce::juce_wchar c, FaceStyle style);
+
+    /** A typeface from font bytes held in memory. */
+    Face::Ptr createFromMemory (const void* data, size_t size);
+
+private:
+    FaceLibrary();
+    Face* loadFile (const juce::String& path, int index);
+    Face* firstWithAll (const std::vector<juce::String>& families, FaceStyle style, const juce::juce_wchar* chars, int numChars);
+
+    std::shared_ptr<FreeTypeLibrary> freeType;
+    FcConfig* config = nullptr;
+
+    std::map<juce::String, Face::Ptr> facesByFile;
+    std::map<juce::String, Face*> facesByFamily;
+    std::map<std::pair<juce::juce_wchar, int>, Face*> facesByCharacter;
+
+    static FaceLibrary* instance;
+};
+} // namespace typeset::detail
