@@ -1,6 +1,7 @@
 // The editor painted into images at several sizes and languages, and once on the desktop in a
 // real window. The pictures are written into the test's working folder for a person to look at.
 #include "EditorRig.h"
+#include "Pictures.h"
 
 #include "bank/LanguageCatalogue.h"
 
@@ -10,14 +11,6 @@ using rig::child;
 
 namespace
 {
-void writePng (const juce::Image& image, const juce::String& name)
-{
-    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (name);
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    juce::PNGImageFormat().writeImageToStream (image, out);
-}
-
 int distinctColours (const juce::Image& image, juce::Rectangle<int> area)
 {
     std::set<juce::uint32> colours;
@@ -61,7 +54,7 @@ TEST_F (EditorPictures, PaintedAtSeveralSizesAndLanguages)
         editor->applyLanguage (LanguageCatalogue::get().findExact (c.route));
         editor->setSize (c.width, c.height);
         const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
-        writePng (image, name + ".png");
+        fixture::writePicture (image, name + ".png");
 
         ASSERT_EQ (image.getWidth(), c.width);
         ASSERT_EQ (image.getHeight(), c.height);
@@ -100,7 +93,7 @@ TEST_F (EditorPictures, OpensInARealWindow)
     EXPECT_EQ (editor->getWidth(), 936);
 
     const auto snapshot = editor->createComponentSnapshot (editor->getLocalBounds());
-    writePng (snapshot, "editor-window.png");
+    fixture::writePicture (snapshot, "editor-window.png");
     EXPECT_GT (distinctColours (snapshot, snapshot.getBounds()), 200);
 
     window.clearContentComponent();

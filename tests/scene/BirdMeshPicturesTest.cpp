@@ -2,6 +2,7 @@
 // into the test's working folder (inside the build tree) for a person to look at, and checks that
 // each model leaves bird pixels in its image and projects to finite points inside it.
 #include "BirdMeshTestSupport.h"
+#include "Pictures.h"
 #include "SceneTestSupport.h"
 
 #include <algorithm>
@@ -12,19 +13,9 @@ using namespace meshtest;
 
 namespace
 {
-juce::File pictureFolder()
-{
-    auto folder = juce::File::getCurrentWorkingDirectory().getChildFile ("bird-pictures");
-    folder.createDirectory();
-    return folder;
-}
-
 bool writePng (const juce::Image& image, const juce::String& name)
 {
-    auto file = pictureFolder().getChildFile (name);
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+    return fixture::writePicture (image, "bird-pictures/" + name);
 }
 
 juce::String pictureName (int row, const SpeciesProfile& profile, const char* state)

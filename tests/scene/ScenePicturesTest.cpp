@@ -1,6 +1,7 @@
 // Writes pictures for a person to look at: the landscape of each habitat, a stand-in model drawn
 // by the renderer over its landscape and shadow, and the whole scene of a few species at rest and
-// in flight. They go into "scene-pictures" beside the test program, inside the build tree.
+// in flight. They go into "scene-pictures" in the test's working folder, inside the build tree.
+#include "Pictures.h"
 #include "SceneTestSupport.h"
 #include "scene/BirdRenderer.h"
 #include "scene/LandscapePainter.h"
@@ -9,19 +10,9 @@
 
 namespace
 {
-juce::File pictureFolder()
-{
-    auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("scene-pictures");
-    folder.createDirectory();
-    return folder;
-}
-
 bool writePng (const juce::Image& image, const juce::String& name)
 {
-    auto file = pictureFolder().getChildFile (name);
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+    return fixture::writePicture (image, "scene-pictures/" + name);
 }
 
 /** A stand-in bird from the primitives: body, belly, head, eye, beak, tail and two legs. */
