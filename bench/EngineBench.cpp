@@ -116,12 +116,3 @@ void juceSamplerNoEffects (benchmark::State& state)
 
 BENCHMARK (vantlesFullChain);
 BENCHMARK (juceSamplerNoEffects);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

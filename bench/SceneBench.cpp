@@ -182,12 +182,3 @@ BENCHMARK_CAPTURE (wholePaint, walker_largest, walker, largestPanel)->UseRealTim
 BENCHMARK_CAPTURE (wholePaint, light_default, lightSpecies, defaultPanel)->UseRealTime();
 BENCHMARK_CAPTURE (wholePaint, peafowl_default, largestMesh, defaultPanel)->UseRealTime();
 BENCHMARK_CAPTURE (wholePaint, walker_default, walker, defaultPanel)->UseRealTime();
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -206,8 +206,9 @@ void VantlesProcessor::applySpace (float space) noexcept
 
 void VantlesProcessor::renderBlock (float* left, float* right, int numSamples) noexcept
 {
-    // In chunks: first the vibrato's pitch factors, then all voices, then the chain, sample by
-    // sample as before. The three stages share nothing but these two arrays.
+    // In chunks, stage by stage: the vibrato's pitch factors, then every voice, then the chain.
+    // The stages share nothing but these two arrays, so each sample comes out as if the whole
+    // path ran sample by sample.
     constexpr int chunk = 256;
     double pitchFactors[chunk];
     float voiceSum[chunk];

@@ -14,58 +14,6 @@ inline float readLinear (const float* frames, double position) noexcept
     const auto i = (int) position;
     return frames[i] + (frames[i + 1] - frames[i]) * (float) (position - i);
 }
-
-/** A voice's state in locals while it renders one stretch, in which nothing that it reads from
-    the processor changes. */
-struct VoiceRun
-{
-    const float* x;
-    int loopStart, loopEnd, fade, fadeStart, wrapStart;
-    double position, ratio, target, rate, bend, glide;
-    float level, releaseStep, velocity, attack, out;
-
-    bool finished() const noexcept { return releaseStep > 0.0f && releaseStep >= level; }
-    bool inCrossfade() const noexcept { return fade > 0 && position >= fadeStart; }
-
-    /** One output sample, added to sum. The crossfading form calls cos and sin, so it gets a
-        loop of its own and the common loop keeps its values in registers. */
-    template <bool crossfading>
-    void step (double pitchFactor, float& sum) noexcept
-    {
-        float s = readLinear (x, position);
-
-        // Equal-power crossfade from the end of the loop into the frames just after its start,
-        // so the wrap below lands where the second read was heading.
-        if constexpr (crossfading)
-        {
-            const double d = position - fadeStart;
-            const double t = d * halfPi / fade;
-            const float s2 = readLinear (x, loopStart + d);
-            s = (float) ((double) s * std::cos (t) + (double) s2 * std::sin (t));
-        }
-
-        if (releaseStep > 0.0f)
-            level -= releaseStep;
-        else
-            level = juce::jmin (level + attack, 1.0f);
-
-        out = s * level * velocity;
-        sum += out;
-
-        ratio += (target - ratio) * glide;
-        position += ratio * rate * bend * pitchFactor;
-
-        if (position >= loopEnd)
-        {
-            position = wrapStart + std::fmod (position - loopEnd, (double) (loopEnd - wrapStart));
-
-            // Adding the remainder can round up onto loopEnd itself when the loop lies millions
-            // of frames in; the read would then pass the last frame.
-            if (position >= loopEnd)
-                position = wrapStart;
-        }
-    }
-};
 } // namespace
 
 LoopPoints VantlesProcessor::findLoopPoints (const BirdRecording& recording)
@@ -180,27 +128,60 @@ void VantlesProcessor::renderVoices (const double* pitchFactors, float* mix, int
 
 void VantlesProcessor::renderVoice (Voice& voice, const double* pitchFactors, float* mix, int numSamples) noexcept
 {
-    VoiceRun run { voice.sample->audio.getReadPointer (0),
-                   voice.loopStart, voice.loopEnd, voice.fade, voice.loopEnd - voice.fade, voice.loopStart + voice.fade,
-                   voice.position, voice.currentRatio, voice.targetRatio, voice.rate, pitchBend[voice.channel - 1], glideCoef,
-                   voice.level, voice.releaseStep, voice.velocity, attackStep, voice.lastOut };
+    // Locals, not members: the mix pointer could alias the voice's floats and force a reload
+    // of each of them on every sample.
+    const auto* x = voice.sample->audio.getReadPointer (0);
+    const int loopStart = voice.loopStart, loopEnd = voice.loopEnd, fade = voice.fade;
+    const int fadeStart = loopEnd - fade, wrapStart = loopStart + fade;
+    const double target = voice.targetRatio, rate = voice.rate, bend = pitchBend[voice.channel - 1], glide = glideCoef;
+    const float releaseStep = voice.releaseStep, velocity = voice.velocity, attack = attackStep;
+    double position = voice.position, ratio = voice.currentRatio;
+    float level = voice.level, out = voice.lastOut;
 
-    for (int i = 0; i < numSamples;)
+    for (int i = 0; i < numSamples; ++i)
     {
-        for (; i < numSamples && ! run.finished() && ! run.inCrossfade(); ++i)
-            run.step<false> (pitchFactors[i], mix[i]);
-        for (; i < numSamples && ! run.finished() && run.inCrossfade(); ++i)
-            run.step<true> (pitchFactors[i], mix[i]);
-
-        if (i < numSamples && run.finished())
+        if (releaseStep > 0.0f && releaseStep >= level)
         {
             voice = Voice {};
             return;
         }
+
+        float s = readLinear (x, position);
+
+        // Equal-power crossfade from the end of the loop into the frames just after its start,
+        // so the wrap below lands where the second read was heading.
+        if (fade > 0 && position >= fadeStart)
+        {
+            const double d = position - fadeStart;
+            const double t = d * halfPi / fade;
+            const float s2 = readLinear (x, loopStart + d);
+            s = (float) ((double) s * std::cos (t) + (double) s2 * std::sin (t));
+        }
+
+        if (releaseStep > 0.0f)
+            level -= releaseStep;
+        else
+            level = juce::jmin (level + attack, 1.0f);
+
+        out = s * level * velocity;
+        mix[i] += out;
+
+        ratio += (target - ratio) * glide;
+        position += ratio * rate * bend * pitchFactors[i];
+
+        if (position >= loopEnd)
+        {
+            position = wrapStart + std::fmod (position - loopEnd, (double) (loopEnd - wrapStart));
+
+            // Adding the remainder can round up onto loopEnd itself when the loop lies millions
+            // of frames in; the read would then pass the last frame.
+            if (position >= loopEnd)
+                position = wrapStart;
+        }
     }
 
-    voice.position = run.position;
-    voice.currentRatio = run.ratio;
-    voice.level = run.level;
-    voice.lastOut = run.out;
+    voice.position = position;
+    voice.currentRatio = ratio;
+    voice.level = level;
+    voice.lastOut = out;
 }

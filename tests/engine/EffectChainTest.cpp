@@ -217,3 +217,27 @@ TEST (EffectChain, TheReverbRunsSafelyAtTheLowestRates)
         EXPECT_NE (rig::samples (withSpace), rig::samples (withoutSpace)) << rate;
     }
 }
+
+TEST (EffectChain, TheRenderDoesNotDependOnTheBlockSize)
+{
+    // Hosts split the same performance into blocks of any size; the samples must not change.
+    std::vector<rig::Event> performance;
+    for (int k = 0; k < 14; ++k)
+        performance.push_back ({ 700 * k + 3, rig::on (45 + 2 * k, 60 + 4 * k, 1 + k % 2) });
+    performance.push_back ({ 4000, rig::cc (1, 100) });
+    performance.push_back ({ 6001, juce::MidiMessage::pitchWheel (2, 4000) });
+    performance.push_back ({ 9000, rig::off (47, 2) });
+    performance.push_back ({ 15000, rig::cc (123, 0) });
+
+    std::vector<float> reference;
+    for (int block : { 4096, 1, 64, 333, 512, 1013 })
+    {
+        auto engine = engineWith (rig::sine (523.0), { { "drive", 0.6f }, { "echo", 0.7f }, { "feedback", 0.8f }, { "space", 0.5f },
+                                                      { "vibrato", 0.4f }, { "glide", 0.2f }, { "vowel", 0.8f }, { "voice", 0.2f } });
+        const auto x = rig::samples (engine.play (performance, 24000, 2, block));
+        if (reference.empty())
+            reference = x;
+        else
+            EXPECT_EQ (x, reference) << "blocks of " << block;
+    }
+}

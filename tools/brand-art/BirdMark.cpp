@@ -35,7 +35,7 @@ void paintBranch (juce::Graphics& g)
     juce::Path branch;
     branch.startNewSubPath (150, 1000);
     branch.cubicTo (420, 930, 760, 960, 1100, 880);
-    g.setColour (colours::envelope.interpolatedWith (colours::background, 0.35f));
+    g.setColour (colours::envelopeColour.interpolatedWith (colours::background, 0.35f));
     g.strokePath (branch, juce::PathStrokeType (34.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 
     juce::Path twig;
@@ -48,7 +48,7 @@ void paintBranch (juce::Graphics& g)
     leaf.quadraticTo (1000, 720, 1060, 680);
     leaf.quadraticTo (1075, 760, 1010, 795);
     leaf.closeSubPath();
-    g.setColour (colours::envelope);
+    g.setColour (colours::envelopeColour);
     g.fillPath (leaf);
 }
 
@@ -96,7 +96,7 @@ void paintBird (juce::Graphics& g)
 
     juce::Path beak;
     beak.addTriangle (918, 383, 1035, 432, 912, 462);
-    g.setColour (colours::output);
+    g.setColour (colours::outputColour);
     g.fillPath (beak);
 
     g.setColour (colours::background);

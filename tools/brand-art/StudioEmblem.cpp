@@ -25,7 +25,7 @@ void paintSky (juce::Graphics& g, juce::Colour skyTop, juce::Colour skyLow)
 void paintSun (juce::Graphics& g, juce::Colour bandColour)
 {
     const float sunX = centre, sunY = 720.0f, sunRadius = 200.0f;
-    g.setColour (colours::output);
+    g.setColour (colours::outputColour);
     g.fillEllipse (sunX - sunRadius, sunY - sunRadius, 2.0f * sunRadius, 2.0f * sunRadius);
 
     juce::Graphics::ScopedSaveState clip (g);
@@ -59,11 +59,11 @@ void paintHills (juce::Graphics& g)
 {
     const float bottom = centre + sceneRadius + 10.0f;
 
-    g.setColour (colours::envelope.interpolatedWith (colours::background, 0.42f));
+    g.setColour (colours::envelopeColour.interpolatedWith (colours::background, 0.42f));
     g.fillPath (ridge ({ { 40, 820 }, { 250, 640 }, { 370, 730 }, { 500, 610 }, { 640, 760 },
                          { 820, 600 }, { 980, 720 }, { 1214, 660 } }, bottom));
 
-    g.setColour (colours::effects.interpolatedWith (colours::background, 0.6f));
+    g.setColour (colours::effectsColour.interpolatedWith (colours::background, 0.6f));
     juce::Path middle;
     middle.startNewSubPath (40, 900);
     middle.cubicTo (260, 780, 470, 800, 640, 880);
