@@ -67,7 +67,9 @@ TEST (ResourceData, LanguageOptions)
         EXPECT_EQ (option.route, f.route);
         EXPECT_EQ (option.tag, f.tag);
         if (f.native != nullptr)
+        {
             EXPECT_EQ (option.native, juce::String::fromUTF8 (f.native));
+        }
     }
 }
 
@@ -97,8 +99,10 @@ TEST (ResourceData, EveryRouteHasAllTextsTranslated)
             const auto text = texts[key].toString();
             EXPECT_TRUE (text.trim().isNotEmpty()) << route << "." << key.toString();
             if (englishRoutes().count (route) == 0 && text == english[key].toString())
+            {
                 EXPECT_TRUE (sameWordInBothLanguages (route, key.toString(), text))
                     << route << "." << key.toString() << " is still English: " << text;
+            }
         }
     }
 }
