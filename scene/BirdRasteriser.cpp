@@ -46,11 +46,13 @@ float faceShade (const MeshVector& p0, const MeshVector& p1, const MeshVector& p
     const MeshVector e1 { p1.x - p0.x, p1.y - p0.y, p1.z - p0.z };
     const MeshVector e2 { p2.x - p0.x, p2.y - p0.y, p2.z - p0.z };
     MeshVector n { e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x };
-    float inverse = 1.0f / std::sqrt (std::max (n.x * n.x + n.y * n.y + n.z * n.z, 1.0e-8f));
-    if (n.z < 0.0f)
-        inverse = -inverse;
 
-    const float d = (n.x * towardLight.x + n.y * towardLight.y + n.z * towardLight.z) * inverse;
+    // Normalised first and then lit, in that order, so the shade rounds the same on every build.
+    const float length = std::sqrt (std::max (n.x * n.x + n.y * n.y + n.z * n.z, 1.0e-8f));
+    const float sign = n.z < 0.0f ? -1.0f : 1.0f;
+    n = { sign * n.x / length, sign * n.y / length, sign * n.z / length };
+
+    const float d = n.x * towardLight.x + n.y * towardLight.y + n.z * towardLight.z;
     return 0.71f + 0.35f * std::max (d, -0.4f);
 }
 
