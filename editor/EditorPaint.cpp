@@ -78,17 +78,39 @@ void VantlesEditor::resized()
 
 void VantlesEditor::paint (juce::Graphics& g)
 {
-    const auto bounds = getLocalBounds().toFloat();
-    juce::ColourGradient background (juce::Colour (0xff3d414a), 0.0f, 0.0f,
-                                     EditorPalette::background, bounds.getWidth(), bounds.getHeight(), false);
-    background.addColour (0.54, EditorPalette::panel);
-    g.setGradientFill (background);
-    g.fillRect (bounds);
-
-    paintFeatherStripes (g, getWidth(), getHeight());
+    paintBackdrop (g);
     paintSceneFrame (g, scene.getBounds());
     paintFaderPanel (g, panelArea);
     paintSectionHeadings (g);
+}
+
+// The faders, the pad and the labels are not opaque, so every repaint of one of them repaints
+// the editor behind it, 30 times a second while a fader's bird flaps: the gradient and the
+// thousands of quill lines are drawn once per size and display scale, then only copied.
+void VantlesEditor::paintBackdrop (juce::Graphics& g)
+{
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto width = juce::roundToInt ((float) getWidth() * scale);
+    const auto height = juce::roundToInt ((float) getHeight() * scale);
+    if (width <= 0 || height <= 0)
+        return;
+
+    if (backdrop.getWidth() != width || backdrop.getHeight() != height)
+    {
+        backdrop = juce::Image (juce::Image::RGB, width, height, false);
+        juce::Graphics painter (backdrop);
+        painter.addTransform (juce::AffineTransform::scale ((float) width / (float) getWidth(),
+                                                            (float) height / (float) getHeight()));
+        const auto bounds = getLocalBounds().toFloat();
+        juce::ColourGradient background (juce::Colour (0xff3d414a), 0.0f, 0.0f,
+                                         EditorPalette::background, bounds.getWidth(), bounds.getHeight(), false);
+        background.addColour (0.54, EditorPalette::panel);
+        painter.setGradientFill (background);
+        painter.fillRect (bounds);
+        paintFeatherStripes (painter, getWidth(), getHeight());
+    }
+
+    g.drawImage (backdrop, getLocalBounds().toFloat());
 }
 
 void VantlesEditor::paintSectionHeadings (juce::Graphics& g) const

@@ -48,7 +48,8 @@ void VantlesEditorParts::Look::drawLabel (juce::Graphics& g, juce::Label& label)
 void VantlesEditorParts::Look::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box, juce::Label& label)
 {
     const auto font = label.getLookAndFeel().getLabelFont (label);
-    const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    // Drawn on the box, so the label's own place in it (clear of the chevron) is kept.
+    const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getBounds());
 
     g.setColour (findColour (juce::ComboBox::textColourId).withMultipliedAlpha (0.5f));
     typeset::drawFittedText (g, box.getTextWhenNothingSelected(), font, textArea, label.getJustificationType(),

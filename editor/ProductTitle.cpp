@@ -19,6 +19,13 @@ const char* const brandLine = "ARDEMAR QUORREL";
 const char* const firstWord = "Quorrel";
 const char* const secondWord = "Vantles";
 constexpr float wordGap = 11.0f;
+
+/** The box of a word's glyph cells (advance by ascent and descent), as a glyph arrangement's
+    bounding box measures it; the ink would shift the gap and the fitting with each letter. */
+juce::Rectangle<float> glyphCells (const typeset::Line& word)
+{
+    return { 0.0f, -word.getAscent(), word.getWidth(), word.getHeight() };
+}
 } // namespace
 
 juce::Font VantlesEditorParts::ProductTitle::secondWordFont (juce::Typeface::Ptr typeface)
@@ -37,10 +44,10 @@ void VantlesEditorParts::ProductTitle::paint (juce::Graphics& g)
 
     const typeset::Line first (firstWord, juce::Font (juce::Font::getDefaultSerifFontName(), 63.0f, juce::Font::bold)
                                               .withExtraKerningFactor (-0.038f));
-    const auto firstBounds = first.getInkBounds();
+    const auto firstBounds = glyphCells (first);
     const auto secondX = firstBounds.getRight() + wordGap;
     const typeset::Line second (secondWord, secondWordFont (titleTypeface()));
-    const auto secondBounds = second.getInkBounds().translated (secondX, 0.0f);
+    const auto secondBounds = glyphCells (second).translated (secondX, 0.0f);
 
     const juce::Rectangle<float> target (b.getX(), b.getY() + brandHeight + 2.0f, juce::jmax (b.getWidth(), 0.0f),
                                          juce::jmax (b.getHeight() - brandHeight - 4.0f, 0.0f));

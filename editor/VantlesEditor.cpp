@@ -72,8 +72,11 @@ VantlesEditor::~VantlesEditor()
 {
     stopTimer();
 
-    // Closing the window must not leave a note sounding or a host gesture open.
+    // Closing the window must not leave a note sounding or a host gesture open. The on-screen
+    // keyboard lets go of its keys only when it loses the focus, which a destroyed child never
+    // hears, so it is told here.
     pad.stopPlaying();
+    keyboard.focusLost (juce::Component::focusChangedDirectly);
     if (previewHeld)
     {
         previewHeld = false;

@@ -67,6 +67,7 @@ private:
     void relabelSpeciesItems (const juce::String& route);
     void relabelFaders (int index, const juce::String& route, bool rtl);
     void paintSectionHeadings (juce::Graphics&) const;
+    void paintBackdrop (juce::Graphics&);
 
     VantlesProcessor& processor;
     Look look;
@@ -89,6 +90,7 @@ private:
     bool previewHeld = false;
     juce::Rectangle<int> panelArea;
     std::array<juce::Rectangle<int>, editortables::numSections> sectionAreas;
+    juce::Image backdrop; // the background gradient and quills, drawn once per size and scale
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantlesEditor)
 };

@@ -1,6 +1,8 @@
 // Editors come and go while the processor stays: repeatedly, through createEditor, and over an
 // empty bank.
+#include "ComponentDriving.h"
 #include "EditorRig.h"
+#include "HeadlessWindow.h"
 
 #include "bank/LanguageCatalogue.h"
 
@@ -23,6 +25,22 @@ TEST_F (EditorLifecycle, CreatedAndDestroyedRepeatedly)
     for (int channel = 1; channel <= 16; ++channel)
         for (int note = 0; note < 128; ++note)
             ASSERT_FALSE (processor->keyboardState.isNoteOn (channel, note)) << channel << " " << note;
+}
+
+TEST_F (EditorLifecycle, ClosingWhileAKeyIsHeldLetsGoOfIt)
+{
+    HeadlessWindow window; // the keyboard finds the key under the mouse only in a window
+    window.setSize (editor->getWidth(), editor->getHeight());
+    window.addAndMakeVisible (*editor);
+    auto& keys = childAs<juce::MidiKeyboardComponent> (*editor, "midi-keyboard");
+    const auto keyArea = keys.getRectangleForKey (60);
+    const juce::Point<float> key (keyArea.getCentreX(), keyArea.getBottom() - 4.0f); // below the black keys
+    keys.mouseDown (driving::mouseAt (keys, key));
+    ASSERT_TRUE (processor->keyboardState.isNoteOn (1, 60));
+
+    window.removeChildComponent (editor.get());
+    editor.reset();
+    EXPECT_FALSE (processor->keyboardState.isNoteOn (1, 60));
 }
 
 TEST_F (EditorLifecycle, CreateEditorGivesTheInstrumentsWindow)

@@ -30,6 +30,30 @@ Painted paintTitle (int width, int height)
              textimages::boundsOf (image, textimages::near (EditorPalette::text, 12)),
              textimages::boundsOf (image, textimages::near (EditorPalette::accent, 12)) };
 }
+
+/** The two words at their natural size, as the title lays them out: each word's box is its glyph
+    cells (advance by ascent and descent), the second box 11 px after the first. Gives where
+    each word's ink lies relative to the left and the vertical centre of the two boxes. */
+struct NaturalWords
+{
+    juce::Rectangle<float> firstInk, secondInk; // relative to (left of the boxes, their centre)
+};
+
+NaturalWords naturalWords()
+{
+    const typeset::Line first ("Quorrel", juce::Font (juce::Font::getDefaultSerifFontName(), 63.0f, juce::Font::bold)
+                                              .withExtraKerningFactor (-0.038f));
+    const auto typeface = typeset::createTypefaceFor (BinaryData::BarlowCondensedBlack_ttf,
+                                                      (size_t) BinaryData::BarlowCondensedBlack_ttfSize);
+    const typeset::Line second ("Vantles", ProductTitle::secondWordFont (typeface));
+
+    const juce::Rectangle<float> firstCells (0.0f, -first.getAscent(), first.getWidth(), first.getHeight());
+    const auto secondX = firstCells.getRight() + 11.0f;
+    const juce::Rectangle<float> secondCells (secondX, -second.getAscent(), second.getWidth(), second.getHeight());
+    const auto boxes = firstCells.getUnion (secondCells);
+    const auto origin = juce::Point<float> (boxes.getX(), boxes.getCentreY());
+    return { first.getInkBounds() - origin, second.getInkBounds().translated (secondX, 0.0f) - origin };
+}
 } // namespace
 
 TEST (ProductTitle, EmbeddedFontIsARealFont)
@@ -82,12 +106,14 @@ TEST (ProductTitle, LargeAreasKeepTheNaturalSize)
     EXPECT_EQ (large.first.getWidth(), larger.first.getWidth());
     EXPECT_EQ (large.second.getHeight(), larger.second.getHeight());
 
-    // At the left edge, centred in the area below the brand line (from y 17, 281 high).
-    EXPECT_LE (large.first.getX(), 1);
-    const auto words = large.first.getUnion (large.second);
-    EXPECT_NEAR (words.getCentreY(), 17 + 281 / 2, 2);
-
-    EXPECT_NEAR (large.second.getX() - large.first.getRight(), 11, 2);
+    // At the left edge, the two words' boxes centred in the area below the brand line (from
+    // y 17, 281 high), the second box 11 px after the first.
+    const auto expected = naturalWords();
+    const juce::Point<float> anchor (0.0f, 17.0f + 281.0f / 2.0f);
+    EXPECT_NEAR ((float) large.first.getX(), (expected.firstInk + anchor).getX(), 1.5f);
+    EXPECT_NEAR ((float) large.first.getCentreY(), (expected.firstInk + anchor).getCentreY(), 1.5f);
+    EXPECT_NEAR ((float) large.second.getX(), (expected.secondInk + anchor).getX(), 1.5f);
+    EXPECT_NEAR ((float) large.second.getCentreY(), (expected.secondInk + anchor).getCentreY(), 1.5f);
 }
 
 TEST (ProductTitle, NarrowAreasShrinkBothWordsTogether)
@@ -102,7 +128,9 @@ TEST (ProductTitle, NarrowAreasShrinkBothWordsTogether)
     EXPECT_LT (scale, 0.8f);
 
     EXPECT_NEAR ((float) narrow.first.getHeight(), (float) natural.first.getHeight() * scale, 2.0f);
-    EXPECT_NEAR ((float) (narrow.second.getX() - narrow.first.getRight()), 11.0f * scale, 2.0f);
+    const auto expected = naturalWords();
+    EXPECT_NEAR ((float) (narrow.second.getX() - narrow.first.getRight()),
+                 (expected.secondInk.getX() - expected.firstInk.getRight()) * scale, 2.0f);
 }
 
 TEST (ProductTitle, BrandLineEndsInAnEllipsisWhenTooWide)
