@@ -1,5 +1,7 @@
 #include "bank/BirdBank.h"
 
+#include "bank/NestingDepth.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
@@ -13,6 +15,10 @@ namespace
 // it can exhaust memory, and so is a catalogue beyond a few MiB.
 constexpr juce::int64 maxWavEntryBytes = (juce::int64) BirdBank::maxFrames * 4 + (1 << 20);
 constexpr juce::int64 maxCatalogueBytes = 4 << 20;
+
+// A catalogue can name one entry many times; the whole bank stays within 1 GiB of samples (over
+// 90 minutes at 48 kHz), far above any set of calls, so the host's memory is never at its mercy.
+constexpr juce::int64 maxBankFrames = (juce::int64) 1 << 28;
 
 /** Reads an archive entry whole, or returns false when it is larger than limit. */
 bool readEntry (juce::ZipFile& zip, int index, juce::int64 limit, juce::MemoryBlock& out)
@@ -51,9 +57,17 @@ bool decodeRecording (const juce::MemoryBlock& wavBytes, BirdRecording& recordin
         || reader->lengthInSamples < BirdBank::minFrames || reader->lengthInSamples > BirdBank::maxFrames)
         return false;
 
+    // JUCE opens sample formats that it cannot decode (it leaves the buffer unwritten), and takes
+    // the length from the header without checking that the entry holds that many frames: a
+    // 44-byte entry could claim 46 MB of samples.
+    const auto bits = (int) reader->bitsPerSample;
+    const bool decodable = reader->usesFloatingPointData ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    if (! decodable || reader->lengthInSamples * (bits / 8) > (juce::int64) wavBytes.getSize())
+        return false;
+
     const auto frames = (int) reader->lengthInSamples;
     recording.sampleRate = reader->sampleRate;
-    recording.audio.setSize (1, frames);
+    recording.audio.setSize (1, frames, false, true);
     reader->read (&recording.audio, 0, frames, 0, true, false);
     replaceNonFinite (recording.audio);
     return true;
@@ -114,19 +128,27 @@ void BirdBank::load (const juce::File& bankFile)
     if (catalogueIndex < 0 || ! readEntry (zip, catalogueIndex, maxCatalogueBytes, catalogueBytes))
         return;
 
-    const auto catalogue = juce::JSON::parse (catalogueBytes.toString());
+    // Decoded as a text file is (a byte-order mark is skipped), and refused when it nests deeper
+    // than a catalogue ever does.
+    const auto* catalogueText = static_cast<const char*> (catalogueBytes.getData());
+    if (! nesting::jsonWithinDepth (catalogueText, catalogueBytes.getSize()))
+        return;
+    const auto catalogue = juce::JSON::parse (juce::String::createStringFromData (catalogueText, (int) catalogueBytes.getSize()));
     const auto* records = catalogue.getArray();
     if (records == nullptr)
         return;
 
+    juce::int64 framesLoaded = 0;
     for (const auto& record : *records)
     {
         const auto entryIndex = zip.getIndexOfFileName (record["filename"].toString(), false);
         BirdRecording recording;
         juce::MemoryBlock wavBytes;
 
-        if (entryIndex < 0 || ! readEntry (zip, entryIndex, maxWavEntryBytes, wavBytes)
-            || ! decodeRecording (wavBytes, recording))
+        const bool accepted = entryIndex >= 0 && readEntry (zip, entryIndex, maxWavEntryBytes, wavBytes)
+                           && decodeRecording (wavBytes, recording);
+        framesLoaded += recording.audio.getNumSamples();
+        if (! accepted || framesLoaded > maxBankFrames)
         {
             recordings.clear();
             return;

@@ -2,6 +2,7 @@
 #include "engine/VantlesProcessor.h"
 
 #include "bank/LanguageCatalogue.h"
+#include "bank/NestingDepth.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -73,6 +74,10 @@ void VantlesProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void VantlesProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    // Refused before JUCE's parser sees it when it nests deeper than a state ever does: the
+    // parser recurses once per level and a crafted blob would overflow the stack.
+    if (data == nullptr || sizeInBytes <= 0 || ! nesting::xmlWithinDepth (static_cast<const char*> (data), (size_t) sizeInBytes))
+        return;
     const auto xml = getXmlFromBinary (data, sizeInBytes);
     if (xml == nullptr || ! xml->hasTagName (apvts.state.getType()))
         return;

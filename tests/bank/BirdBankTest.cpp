@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace fixture;
@@ -101,6 +102,39 @@ Archive withCatalogueText (const juce::String& text)
 }
 
 float silence (int) { return 0.0f; }
+
+/** The first WAV entry's bytes with a little-endian field changed, offset counted from the start
+    of the named chunk (its four-letter id). */
+Archive withPatchedWav (const char* chunk, int offset, juce::uint32 value, int fieldBytes)
+{
+    auto archive = makeBank (threeBirds());
+    auto& wav = archive.entries[1].second;
+    auto* bytes = static_cast<char*> (wav.getData());
+    for (size_t i = 12; i + 8 < wav.getSize(); i += 8 + (size_t) juce::ByteOrder::littleEndianInt (bytes + i + 4))
+    {
+        if (std::memcmp (bytes + i, chunk, 4) == 0)
+        {
+            for (int b = 0; b < fieldBytes; ++b)
+                bytes[i + (size_t) offset + (size_t) b] = (char) ((value >> (8 * b)) & 0xff);
+            break;
+        }
+    }
+    return archive;
+}
+
+Archive oneEntryNamedManyTimes (int times)
+{
+    auto big = sineRecord ("Bubo bubo");
+    big.wav = { 1, 48000.0, BirdBank::maxFrames, 8, silence };
+    std::vector<Record> records (1, big);
+    for (int i = 1; i < times; ++i)
+    {
+        auto again = big;
+        again.writeEntry = false; // every record names the one entry
+        records.push_back (again);
+    }
+    return makeBank (records);
+}
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P (
@@ -133,7 +167,18 @@ INSTANTIATE_TEST_SUITE_P (
         RejectionCase { "a catalogue that is an object", [] { return withCatalogueText ("{\"id\": \"x\"}"); }, 0 },
         RejectionCase { "a catalogue that is not JSON", [] { return withCatalogueText ("[{\"id\": "); }, 0 },
         RejectionCase { "an empty catalogue", [] { return withCatalogueText ("[]"); }, 0 },
-        RejectionCase { "a catalogue of several MiB", [] { return withCatalogueText ("[" + juce::String::repeatedString (" ", 5 << 20) + "]"); }, 0 }));
+        RejectionCase { "a catalogue of several MiB", [] { return withCatalogueText ("[" + juce::String::repeatedString (" ", 5 << 20) + "]"); }, 0 },
+        RejectionCase { "a catalogue nested deeper than the parser's stack", [] { return withCatalogueText (juce::String::repeatedString ("[", 200000)); }, 0 },
+        RejectionCase { "a catalogue behind a byte-order mark", [] {
+            auto archive = makeBank (threeBirds());
+            juce::MemoryBlock withMark ("\xef\xbb\xbf", 3);
+            withMark.append (archive.entries[0].second.getData(), archive.entries[0].second.getSize());
+            archive.entries[0].second = withMark;
+            return archive; }, 3 },
+        RejectionCase { "a header claiming more frames than the entry holds", [] { return withPatchedWav ("data", 4, 2 * 1000000, 4); }, 0 },
+        RejectionCase { "a sample format the reader cannot decode", [] { return withPatchedWav ("fmt ", 22, 12, 2); }, 0 },
+        RejectionCase { "one large entry named until the bank passes 1 GiB of samples", [] { return oneEntryNamedManyTimes (24); }, 0 },
+        RejectionCase { "the same entry named a few times", [] { return oneEntryNamedManyTimes (3); }, 3 }));
 
 TEST (BirdBank, UnreadableFilesGiveAnEmptyBank)
 {

@@ -178,6 +178,19 @@ TEST_F (ProcessorState, ForeignOrBrokenStatesChangeNothing)
         EXPECT_EQ (processor.getUiLanguageIndex(), 7);
     }
 
+    // A blob nested deep enough to overflow the XML parser's stack is refused unread.
+    juce::MemoryBlock deep;
+    const auto nested = "<QuorrelVantles>" + juce::String::repeatedString ("<a>", 200000);
+    {
+        juce::MemoryOutputStream out (deep, false); // JUCE's binary XML header, then the text
+        out.writeInt (0x21324356);
+        out.writeInt ((int) nested.getNumBytesAsUTF8());
+        out.write (nested.toRawUTF8(), nested.getNumBytesAsUTF8());
+        out.writeByte (0);
+    }
+    restore (processor, deep);
+    EXPECT_FLOAT_EQ (valueOf (processor, "gain"), 0.3f);
+
     restore (processor, stateFromXml (R"(<QuorrelVantles uiLanguage="xx-YY"><PARAM id="gain" value="0.6"/></QuorrelVantles>)"));
     EXPECT_EQ (processor.getUiLanguageIndex(), 7) << "an unknown language keeps the current one";
     EXPECT_FLOAT_EQ (valueOf (processor, "gain"), 0.6f);
