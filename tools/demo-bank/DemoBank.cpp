@@ -1,4 +1,4 @@
-// Writes "Quorrel Vantles.bank": a zip of one synthesized 48 kHz mono call per species and its
+// Writes "Quorrel Vantles.bank": a zip of one synthesized 48 kHz mono call for each species and its
 // "catalog.json". Usage: vantles-demo-bank <output file>
 #include "SpeciesCalls.h"
 
