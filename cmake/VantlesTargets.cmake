@@ -21,3 +21,7 @@ function(vantles_add_sources)
         target_sources(QuorrelVantles PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
     endforeach()
 endfunction()
+
+if(WIN32)
+    include("${CMAKE_CURRENT_LIST_DIR}/VantlesWindows.cmake")
+endif()

@@ -19,9 +19,29 @@ FaceLibrary& FaceLibrary::get()
     return *instance;
 }
 
+namespace
+{
+/** Linux's fontconfig configuration knows the installed fonts. Windows has no such configuration,
+    so there the faces are the font files of the Windows fonts folder, each handed to fontconfig
+    by name (scanning the folder instead would make fontconfig look for a cache folder to write). */
+FcConfig* createConfig()
+{
+   #if JUCE_WINDOWS
+    auto* config = FcConfigCreate();
+    const auto fonts = juce::File::getSpecialLocation (juce::File::windowsSystemDirectory).getSiblingFile ("Fonts");
+    if (config != nullptr)
+        for (const auto& file : fonts.findChildFiles (juce::File::findFiles, false, "*.ttf;*.ttc;*.otf"))
+            FcConfigAppFontAddFile (config, (const FcChar8*) file.getFullPathName().toRawUTF8());
+    return config;
+   #else
+    return FcInitLoadConfigAndFonts();
+   #endif
+}
+} // namespace
+
 FaceLibrary::FaceLibrary()
     : freeType (std::make_shared<FreeTypeLibrary>()),
-      config (FcInitLoadConfigAndFonts())
+      config (createConfig())
 {
 }
 

@@ -136,8 +136,9 @@ void drawText (juce::Graphics& g, const juce::String& text, const juce::Font& fo
 
 /** As juce::Graphics::drawFittedText: the trimmed text on one line, squeezed horizontally down to
     minimumHorizontalScale (0 means JUCE's default, 0.7) if it is too wide; when that is not
-    enough, broken over up to maximumLines lines (the font shrinking to share the height out);
-    whatever still does not fit ends in "…" at its logical end. */
+    enough, broken between words over up to maximumLines lines (the font shrinking to share the
+    height out); whatever still does not fit ends in "…" at its logical end. A text with line
+    breaks of its own is laid out as a Block instead, as JUCE does. */
 void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Font& font,
                      juce::Rectangle<int> area, juce::Justification justification, int maximumLines,
                      float minimumHorizontalScale = 0.0f, Direction direction = Direction::fromText);

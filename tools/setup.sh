@@ -13,6 +13,11 @@ packages=(
   fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  # The Windows deliverables (tools/build-windows.sh): MinGW-w64 with POSIX threads, the tools
+  # that cross-build the third-party libraries from their Debian sources, and Wine to check them.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev meson gperf python3 dpkg-dev
+  wine64 xdotool
 )
 
 missing=()
@@ -24,10 +29,35 @@ done
 # Debian's are installed only where none is on PATH.
 command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
+# The Windows build fetches library sources with apt-get source, which needs source lists: the
+# project adds its own once.
+source_list=/etc/apt/sources.list.d/quorrel-vantles-deb-src.sources
+update_lists=""
+if [ ! -e "$source_list" ]; then
+  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  "${sudo_cmd[@]}" tee "$source_list" >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  update_lists=yes
+fi
+
+if [ ${#missing[@]} -gt 0 ] || [ -n "$update_lists" ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
+fi
+if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

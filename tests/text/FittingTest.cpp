@@ -73,7 +73,9 @@ TEST (Fitting, JustificationPlacesTheInk)
         const auto expectNear = [&] (int actual, int expected, int tolerance, const char* what)
         {
             if (expected >= 0)
+            {
                 EXPECT_NEAR (actual, expected, tolerance) << what << " " << flags;
+            }
         };
         expectNear (ink.getX(), c.expectedLeft, 3, "left");
         expectNear (ink.getRight(), c.expectedRight, 3, "right");

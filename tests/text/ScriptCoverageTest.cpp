@@ -33,7 +33,7 @@ std::vector<LanguageTexts> loadLanguages()
     if (const auto* entries = options.getArray())
         for (const auto& entry : *entries)
         {
-            LanguageTexts language { entry["route"].toString(), entry["native"].toString(), entry["dir"].toString() == "rtl", {} };
+            LanguageTexts language { entry["route"].toString(), entry["native"].toString(), entry["dir"].toString() == "rtl", {}, {} };
 
             if (auto* texts = copy[juce::Identifier (language.route)].getDynamicObject())
                 for (const auto& property : texts->getProperties())
