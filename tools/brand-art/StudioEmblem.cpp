@@ -21,6 +21,20 @@ void paintSky (juce::Graphics& g, juce::Colour skyTop, juce::Colour skyLow)
     g.fillRect (circle (sceneRadius));
 }
 
+/** A hill from start over two cubic curves (control, control, end points in turn), closed down to
+    bottom across the emblem's width. */
+juce::Path rollingHill (juce::Point<float> start, const juce::Point<float> (&curve)[6], float bottom)
+{
+    juce::Path hill;
+    hill.startNewSubPath (start);
+    hill.cubicTo (curve[0], curve[1], curve[2]);
+    hill.cubicTo (curve[3], curve[4], curve[5]);
+    hill.lineTo (curve[5].x, bottom);
+    hill.lineTo (start.x, bottom);
+    hill.closeSubPath();
+    return hill;
+}
+
 /** A setting sun, cut by widening bands of sky towards the horizon. */
 void paintSun (juce::Graphics& g, juce::Colour bandColour)
 {
@@ -64,24 +78,10 @@ void paintHills (juce::Graphics& g)
                          { 820, 600 }, { 980, 720 }, { 1214, 660 } }, bottom));
 
     g.setColour (colours::effectsColour.interpolatedWith (colours::background, 0.6f));
-    juce::Path middle;
-    middle.startNewSubPath (40, 900);
-    middle.cubicTo (260, 780, 470, 800, 640, 880);
-    middle.cubicTo (820, 960, 1000, 820, 1214, 860);
-    middle.lineTo (1214, bottom);
-    middle.lineTo (40, bottom);
-    middle.closeSubPath();
-    g.fillPath (middle);
+    g.fillPath (rollingHill ({ 40, 900 }, { { 260, 780 }, { 470, 800 }, { 640, 880 }, { 820, 960 }, { 1000, 820 }, { 1214, 860 } }, bottom));
 
     g.setColour (colours::background);
-    juce::Path front;
-    front.startNewSubPath (40, 1010);
-    front.cubicTo (300, 930, 560, 1000, 760, 980);
-    front.cubicTo (950, 960, 1080, 900, 1214, 930);
-    front.lineTo (1214, bottom);
-    front.lineTo (40, bottom);
-    front.closeSubPath();
-    g.fillPath (front);
+    g.fillPath (rollingHill ({ 40, 1010 }, { { 300, 930 }, { 560, 1000 }, { 760, 980 }, { 950, 960 }, { 1080, 900 }, { 1214, 930 } }, bottom));
 }
 
 /** A bird in flight seen from afar: two swept wing strokes meeting at the body. */
