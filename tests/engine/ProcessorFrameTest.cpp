@@ -133,3 +133,20 @@ TEST (ProcessorFrame, FixedAnswers)
     std::unique_ptr<juce::AudioProcessor> fromEntry (createPluginFilter());
     EXPECT_NE (dynamic_cast<VantlesProcessor*> (fromEntry.get()), nullptr);
 }
+
+TEST (ProcessorFrame, ProcessorsShareOneBankAndTheNextOneReloadsIt)
+{
+    auto first = std::make_unique<fixture::BankBesideExecutable> (makeBank (birdsWithToucanAt (0, 2)));
+    auto a = std::make_unique<VantlesProcessor>();
+    auto b = std::make_unique<VantlesProcessor>();
+    EXPECT_EQ (a->bank.get(), b->bank.get());
+    EXPECT_EQ (a->bank->size(), 2);
+
+    a.reset();
+    b.reset();
+    first.reset();
+    BankBesideExecutable replaced (makeBank (birdsWithToucanAt (1, 4)));
+    VantlesProcessor c;
+    EXPECT_EQ (c.bank->size(), 4);
+    EXPECT_EQ (dynamic_cast<juce::AudioParameterChoice*> (c.apvts.getParameter ("species"))->getIndex(), 1);
+}
