@@ -28,6 +28,7 @@ bool sameWordInBothLanguages (const juce::String& route, const juce::String& key
         { "fr", { "gain", "drive" } }, { "fr-CA", { "gain", "drive" } }, { "it", { "gain" } }, { "nl", { "gain" } },
         { "af", { "gain" } }, { "pt", { "gain", "sectionEnvelope" } }, { "pt-PT", { "gain" } }, { "gl", { "gain" } },
         { "la", { "species" } }, { "sv", { "attack" } }, { "id", { "gain" } }, { "li", { "gain" } },
+        { "fil", { "feedback", "space", "sectionOutput" } }, // the loans Filipino audio software shows
     };
     if (international.count (text) > 0)
         return true;
@@ -114,6 +115,39 @@ TEST (ResourceData, FallbackAndEnglishTexts)
     EXPECT_EQ (catalogue.getText (0, "padHelp"), juce::String::fromUTF8 ("Usá las flechas o arrastrá para cambiar la nota (X) y el timbre (Y). Mantené pulsada la barra espaciadora para tocar."));
     EXPECT_EQ (catalogue.getText (2, "faderHelp"), "Use the arrow keys to adjust. Hold Shift for larger steps. Use Home and End for the limits. Double-click to reset.");
     EXPECT_EQ (catalogue.getText (2, "echo"), "Delay");
+}
+
+// Audio terms chosen over words that read wrongly in a music program (the comment says how the
+// earlier word read), held here so that a regenerated catalogue cannot bring those back.
+TEST (ResourceData, TextsUseTheAudioTerms)
+{
+    const struct { const char* route; const char* key; const char* text; } cases[] = {
+        { "cmn-Hans", "pad", "XY 控制板" },       // 触控板: a laptop's touchpad
+        { "it", "pad", "Pad XY" },                // Piano: the instrument
+        { "hi", "vowel", "स्वर ध्वनि" },             // स्वर alone: a musical note
+        { "gu", "vowel", "સ્વર ધ્વનિ" },             // સ્વર alone: a musical note
+        { "ta", "vowel", "உயிரொலி" },            // உயிரெழுத்து: the vowel letter
+        { "ar", "vowel", "صائت" },                // حرف العلة: the grammarians' weak letter
+        { "ar", "voice", "خامة الصوت" },          // طابع الصوت: next to the tone fader's الطابع
+        { "ar", "release", "الإفلات" },            // التحرير: Edit
+        { "bn", "feedback", "ফিডব্যাক" },         // ফিরতি: a return ticket
+        { "fil", "feedback", "Feedback" },        // Pagbabalik: coming back
+        { "fil", "space", "Reverb" },             // Ugong: a hum or a roar
+        { "fil", "sectionOutput", "Output" },     // Labas: outside
+        { "tr", "space", "Yankılanma" },          // Yankı: the echo, beside the delay fader
+        { "hr", "space", "Odjek" },               // Jeka: the echo
+        { "id", "attack", "Awal" },               // Serangan: an assault
+        { "km", "sectionOutput", "ទិន្នផល" },      // លទ្ធផល: a result
+        { "fi", "gain", "Voimakkuus" },           // Äänenvoimakkuus: too long for the fader
+    };
+
+    const auto& catalogue = LanguageCatalogue::get();
+    for (const auto& c : cases)
+    {
+        const auto index = catalogue.findExact (c.route);
+        ASSERT_GE (index, 0) << c.route;
+        EXPECT_EQ (catalogue.getText (index, c.key), juce::String::fromUTF8 (c.text)) << c.route << "." << c.key;
+    }
 }
 
 TEST (ResourceData, BirdNames)

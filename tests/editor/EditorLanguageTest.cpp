@@ -130,6 +130,30 @@ TEST_F (EditorLanguage, ShortFaderLabelsOnlyForSpanishAndEnglish)
     EXPECT_EQ (editortables::shortLabelFor ("en", 6), "Rel.");
 }
 
+// At the window's default size these labels are laid out by the fader itself, whole on one line:
+// the longest of them only just fit (fi gain, ta vowel, tr space), so a longer word here would be
+// squeezed past what the fader accepts and fall back to fitted text.
+TEST_F (EditorLanguage, ChosenFaderLabelsFitWholeAtTheDefaultSize)
+{
+    ASSERT_EQ (editor->getWidth(), 936);
+    ASSERT_EQ (editor->getHeight(), 620);
+    const auto& catalogue = LanguageCatalogue::get();
+    const struct { const char* route; const char* fader; } cases[] = {
+        { "fi", "gain" },     { "ta", "vowel" },   { "tr", "space" },    { "hi", "vowel" },
+        { "gu", "vowel" },    { "ar", "vowel" },   { "ar", "voice" },    { "ar", "release" },
+        { "bn", "feedback" }, { "hr", "space" },   { "id", "attack" },   { "fil", "feedback" },
+        { "fil", "space" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.route) + " " + c.fader);
+        editor->applyLanguage (indexOf (c.route));
+        const auto& fader = childAs<BirdFader> (*editor, c.fader);
+        EXPECT_TRUE (fader.isLabelLaidOut());
+        EXPECT_EQ (fader.getFittedLabel(), catalogue.getText (indexOf (c.route), c.fader));
+    }
+}
+
 TEST_F (EditorLanguage, RelabellingKeepsTheSelectedSpecies)
 {
     auto& species = childAs<juce::ComboBox> (*editor, "species");
