@@ -1,5 +1,7 @@
 // Checks the shape of the embedded language and bird-name data.
 #include "BinaryData.h"
+#include "BirdNameRoutes.h"
+#include "bank/BirdNameTable.h"
 #include "bank/LanguageCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -165,9 +167,6 @@ TEST (ResourceData, BirdNames)
         "Sialia currucoides", "Sitta canadensis", "Sitta carolinensis", "Sitta pygmaea", "Spheniscus magellanicus",
         "Spinus pinus", "Strix occidentalis", "Sturnus vulgaris", "Tachycineta thalassina", "Theristicus melanopis",
         "Troglodytes aedon", "Turdus migratorius", "Vanellus chilensis", "Zonotrichia leucophrys" };
-    const juce::StringArray fullRoutes { "es", "es-ES", "en", "ru", "ja", "it", "fr", "de", "nl", "zh", "zh-Hant", "pt", "pt-PT",
-        "ca", "cmn-Hans", "hr", "da", "eo", "fi", "fr-CA", "lt", "no", "pl", "sk", "sv", "tr", "uk", "sr-Latn" };
-
     const auto& catalogue = LanguageCatalogue::get();
     const auto names = birdResource();
     EXPECT_EQ ((int) names["schema"], 1);
@@ -175,6 +174,7 @@ TEST (ResourceData, BirdNames)
     ASSERT_NE (taxa, nullptr);
     ASSERT_EQ (taxa->size(), 65);
 
+    std::map<juce::String, int> namesPerRoute;
     for (int i = 0; i < taxa->size(); ++i)
     {
         const auto& taxon = taxa->getReference (i);
@@ -194,8 +194,49 @@ TEST (ResourceData, BirdNames)
             EXPECT_TRUE (label.value.toString().trim().isNotEmpty()) << scientific << ": " << route;
             EXPECT_NE (label.value.toString(), scientific) << route;
             EXPECT_TRUE (taxon["source"].hasProperty (route)) << scientific << ": " << route;
+            ++namesPerRoute[route];
         }
-        for (const auto& route : fullRoutes)
+        for (const auto& route : fullBirdNameRoutes())
             EXPECT_TRUE (labels->hasProperty (route)) << scientific << " lacks " << route;
+
+        auto* sources = taxon["source"].getDynamicObject();
+        ASSERT_NE (sources, nullptr) << scientific;
+        for (const auto& source : sources->getProperties())
+            EXPECT_TRUE (labels->hasProperty (source.name)) << scientific << ": a source without a name, " << source.name.toString();
     }
+
+    for (const auto& [route, count] : namesPerRoute)
+    {
+        if (fullBirdNameRoutes().contains (route))
+            continue;
+        const auto limit = partialBirdNameCounts().find (route);
+        ASSERT_NE (limit, partialBirdNameCounts().end()) << route << " names " << count << " species but should name none";
+        EXPECT_LE (count, limit->second) << route;
+    }
+}
+
+TEST (ResourceData, BirdNamesCreditTheirLists)
+{
+    const auto credits = juce::JSON::toString (birdResource()["credits"]);
+    for (const auto* needed : { "IOC World Bird List", "Gill, F., Donsker, D. and Rasmussen, P.", "International Ornithologists' Union",
+                                "CC BY 3.0", "eBird", "Cornell Lab of Ornithology", "Clements" })
+        EXPECT_TRUE (credits.contains (needed)) << needed;
+}
+
+TEST (ResourceData, BirdNamesKeepTheirSampleRows)
+{
+    const BirdNameTable table (birdResource());
+    const struct { const char* scientific; const char* route; const char* name; } rows[] = {
+        { "Ramphastos toco", "es", "Tucán toco" }, { "Ramphastos toco", "es-ES", "Tucán toco" },
+        { "Ramphastos toco", "en", "Toco Toucan" }, { "Ramphastos toco", "fr", "Toucan toco" },
+        { "Ramphastos toco", "de", "Riesentukan" }, { "Ramphastos toco", "ja", "オニオオハシ" },
+        { "Turdus migratorius", "es", "Zorzal americano" }, { "Turdus migratorius", "es-ES", "Zorzal robín" },
+        { "Turdus migratorius", "en", "American Robin" }, { "Turdus migratorius", "fr", "Merle d’Amérique" },
+        { "Turdus migratorius", "de", "Wanderdrossel" }, { "Turdus migratorius", "ja", "コマツグミ" },
+        { "Spheniscus magellanicus", "es", "Pingüino de Magallanes" }, { "Spheniscus magellanicus", "es-ES", "Pingüino magallánico" },
+        { "Spheniscus magellanicus", "en", "Magellanic Penguin" }, { "Spheniscus magellanicus", "fr", "Manchot de Magellan" },
+        { "Spheniscus magellanicus", "de", "Magellanpinguin" }, { "Spheniscus magellanicus", "ja", "マゼランペンギン" },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ (table.getLabel (row.scientific, row.route), juce::String::fromUTF8 (row.name)) << row.scientific << " / " << row.route;
 }
