@@ -7,16 +7,11 @@
 #include <cstring>
 
 using rig::Engine;
+using rig::Setting;
 using rig::Event;
 
 namespace
 {
-struct Setting
-{
-    const char* id;
-    float value;
-};
-
 /** A performance and what it leaves in the engine when it ends. */
 struct ResetCase
 {

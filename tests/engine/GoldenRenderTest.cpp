@@ -161,11 +161,10 @@ TEST (GoldenRender, TheBusyPerformanceRendersBitForBitAsStored)
     for (const auto& g : goldens)
     {
         Engine engine ({ synthetic ("Golden first", 32000.0, 24000, 73, 1), synthetic ("Golden second", 48000.0, 30000, 50, 7) });
-        for (const auto& s : std::initializer_list<std::pair<const char*, float>> {
-                 { "gain", 0.9f }, { "tone", 0.85f }, { "echo", 0.4f }, { "space", 0.35f }, { "vowel", 0.7f },
-                 { "voice", 0.3f }, { "glide", 0.05f }, { "vibrato", 0.2f }, { "time", 0.12f }, { "feedback", 0.6f },
-                 { "attack", 0.01f }, { "release", 0.2f } })
-            engine.set (s.first, s.second);
+        for (const rig::Setting& s : { rig::Setting { "gain", 0.9f }, { "tone", 0.85f }, { "echo", 0.4f }, { "space", 0.35f },
+                                       { "vowel", 0.7f }, { "voice", 0.3f }, { "glide", 0.05f }, { "vibrato", 0.2f },
+                                       { "time", 0.12f }, { "feedback", 0.6f }, { "attack", 0.01f }, { "release", 0.2f } })
+            engine.set (s.id, s.value);
         engine.prepare (g.rate);
 
         const auto p = busyPerformance (g.rate);

@@ -9,16 +9,11 @@
 #include <complex>
 
 using rig::Engine;
+using rig::Setting;
 
 namespace
 {
 constexpr double pi = juce::MathConstants<double>::pi;
-
-struct Setting
-{
-    const char* id;
-    float value;
-};
 
 /** A recording made at the host's rate, so that note 60 reads one frame per output sample. */
 fixture::Record atRate (fixture::Record recording, double sampleRate)
