@@ -48,7 +48,7 @@ const ResetCase cases[] = {
       48000.0, 2, 512, false, 30000 },
     { "a ringing room", { { "space", 1.0f } }, { { 0, rig::on (60) }, { 2000, rig::off (60) } } },
     { "ringing formant and tone filters", { { "vowel", 1.0f }, { "voice", 0.0f }, { "tone", 0.3f } }, { { 0, rig::on (60) }, { 3000, rig::on (55) } } },
-    { "the vibrato half way through its cycle", { { "vibrato", 1.0f } }, { { 0, rig::on (60) } } },
+    { "the vibrato part way through its cycle", { { "vibrato", 1.0f } }, { { 0, rig::on (60) } } },
     { "a stolen voice still fading", {}, stealingNearTheEnd (6000) },
     { "a key pressed in the window, not yet played", {}, { { 0, rig::on (60) }, { 1000, rig::off (60) } }, 48000.0, 2, 512, true },
     { "everything at once, mono, at 44.1 kHz in odd blocks",

@@ -78,7 +78,7 @@ TEST (MeasuredEffects, FormantsAreTwoResonancesMixedInTheirShares)
     const struct { double rate; float vowel, voice; } cases[] = {
         { 48000.0, 0.0f, 0.5f }, { 48000.0, 1.0f, 0.5f }, { 48000.0, 0.45f, 0.0f }, { 48000.0, 0.45f, 1.0f },
         { 44100.0, 0.3f, 0.8f }, { 44100.0, 0.45f, 0.5f }, // the defaults: no formant at all
-        { 8000.0, 1.0f, 1.0f },  { 8000.0, 0.0f, 1.0f },   // the first, then the second frequency limit
+        { 8000.0, 1.0f, 1.0f },  { 8000.0, 0.0f, 1.0f },   // both frequency limits, then the second alone
     };
 
     for (const auto& c : cases)
