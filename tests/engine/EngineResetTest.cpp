@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 using rig::Engine;
 using rig::Setting;
@@ -76,19 +75,10 @@ TEST (EngineReset, PlayingAgainAfterAResetGivesTheFirstRender)
         engine.prepare (c.rate);
         const auto again = engine.play (c.events, c.length, c.channels, c.block);
 
-        // A reverb glides its levels for its first 10 ms from juce::Reverb's own defaults, which
-        // only the processor's first preparation meets; later preparations start at the settings.
-        // The comparison with a room therefore begins after that glide.
-        bool room = false;
-        for (const auto& s : c.settings)
-            room = room || (std::strcmp (s.id, "space") == 0 && s.value > 0.0f);
-        const auto from = (size_t) (room ? juce::roundToInt (0.01 * c.rate) : 0);
-
         for (int ch = 0; ch < c.channels; ++ch)
         {
             const auto a = rig::samples (again, ch), f = rig::samples (first, ch);
-            EXPECT_EQ (std::vector<float> (a.begin() + (long) from, a.end()), std::vector<float> (f.begin() + (long) from, f.end()))
-                << c.leftBehind << ", channel " << ch;
+            EXPECT_EQ (a, f) << c.leftBehind << ", channel " << ch;
         }
     }
 }

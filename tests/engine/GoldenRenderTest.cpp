@@ -149,10 +149,10 @@ struct Golden
 constexpr double probeMs[4] = { 130.0, 470.0, 820.0, 1390.0 };
 
 const Golden goldens[] = {
-    { 44100.0, 2, 333, 0x5db9a4c8f3de550dull, { 0xbbde8b4cu, 0x3f0b2427u, 0x3e8e0e0eu, 0xbccf450du } },
-    { 44100.0, 1, 1013, 0x268902c8d1226266ull, { 0xbbdfe210u, 0x3f01d5f3u, 0x3ea0af19u, 0xbc94dfe8u } },
-    { 96000.0, 2, 1013, 0x40a4840b9022b4daull, { 0xbbfa6aa9u, 0x3efa3d1du, 0x3e8e08bcu, 0xbc5aa9e3u } },
-    { 96000.0, 1, 333, 0x1aae92531d2af646ull, { 0xbbfbda6eu, 0x3ee3c93bu, 0x3ea3a026u, 0xbb39e376u } },
+    { 44100.0, 2, 333, 0xc67e336713ce463dull, { 0xbbde8b4cu, 0x3f0b2427u, 0x3e8e0e0eu, 0xbccf450du } },
+    { 44100.0, 1, 1013, 0xa46f986edc94c4bcull, { 0xbbdfe210u, 0x3f01d5f3u, 0x3ea0af19u, 0xbc94dfe8u } },
+    { 96000.0, 2, 1013, 0x71df6f2249205412ull, { 0xbbfa6aa9u, 0x3efa3d1du, 0x3e8e08bcu, 0xbc5aa9e3u } },
+    { 96000.0, 1, 333, 0x83faa89f687dd7efull, { 0xbbfbda6eu, 0x3ee3c93bu, 0x3ea3a026u, 0xbb39e376u } },
 };
 } // namespace
 

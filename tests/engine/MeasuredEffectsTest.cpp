@@ -129,7 +129,6 @@ TEST (MeasuredEffects, TheSpaceIsAJuceReverbWithTheInstrumentsSettings)
         }
 
         juce::Reverb reverb;
-        reverb.setSampleRate (c.rate);
         juce::Reverb::Parameters settings;
         settings.roomSize = 0.55f;
         settings.damping = 0.52f;
@@ -138,6 +137,7 @@ TEST (MeasuredEffects, TheSpaceIsAJuceReverbWithTheInstrumentsSettings)
         settings.width = 0.9f;
         settings.freezeMode = 0.0f;
         reverb.setParameters (settings);
+        reverb.setSampleRate (c.rate); // after the settings, so the room starts at them, no glide
         if (c.channels == 2)
             reverb.processStereo (dry[0].data(), dry[1].data(), (int) dry[0].size());
         else
