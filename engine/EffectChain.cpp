@@ -73,7 +73,6 @@ void VantlesProcessor::prepareToPlay (double newSampleRate, int)
 {
     sampleRate = juce::jlimit (1.0, 384000.0, std::isfinite (newSampleRate) ? newSampleRate : 44100.0);
     delayBuffer.setSize (2, juce::roundToInt (2.0 * sampleRate) + 4);
-    reverb.setSampleRate (juce::jmax (sampleRate, minimumReverbRate));
     stealDecay = (float) std::exp (-1.0 / juce::jmax (0.00045 * sampleRate, 1.0));
 
     for (auto* value : { &gain, &toneCoef, &drive, &echo, &delaySamples, &feedback,
@@ -85,6 +84,11 @@ void VantlesProcessor::prepareToPlay (double newSampleRate, int)
     for (int i = 0; i < numFloatParams; ++i)
         lastParam[i] = params[i + 1]->load();
     applyParameters (true);
+
+    // Last, once the room has its settings: juce::Reverb starts its level glides at whatever
+    // settings it holds when it learns the rate, so a first preparation would otherwise glide from
+    // its own defaults for 10 ms and render differently from every later one.
+    reverb.setSampleRate (juce::jmax (sampleRate, minimumReverbRate));
 }
 
 void VantlesProcessor::releaseResources()

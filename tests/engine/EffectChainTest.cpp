@@ -8,15 +8,10 @@
 #include <complex>
 
 using rig::Engine;
+using rig::Setting;
 
 namespace
 {
-struct Setting
-{
-    const char* id;
-    float value;
-};
-
 Engine engineWith (fixture::Record recording, std::initializer_list<Setting> settings, double sampleRate = rig::rate)
 {
     Engine engine ({ std::move (recording) });

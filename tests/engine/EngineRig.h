@@ -30,6 +30,13 @@ fixture::Record constant (float value, int frames = 96000);   // flat: the outpu
 fixture::Record impulse (int frames = 4800);                  // 1 at frame 0, silence after
 fixture::Record sine (double hz, int frames = 96000);         // amplitude 0.5
 
+/** A parameter value, in the parameter's own units. */
+struct Setting
+{
+    const char* id;
+    float value;
+};
+
 /** A note, controller or other message at a sample position of a performance. */
 struct Event
 {

@@ -228,3 +228,38 @@ TEST (Voices, AHeldNoteRepeatsItsLoopUntilReleased)
         EXPECT_GE (lowest, 0.0f) << frames;
     }
 }
+
+TEST (Voices, TheLoopSeamCrossfadesWithEqualPower)
+{
+    // A flat recording loops from frame 0 to its last frame; across the fade before the seam the
+    // end and the start are mixed as cos t and sin t, t going from 0 to π/2, so a flat input
+    // swells to √2 halfway, then the wrap lands on the start side and the next pass does the same.
+    const struct { double rate; int frames; int fade; } cases[] = {
+        { 48000.0, 4801, 1200 }, // 25 ms
+        { 44100.0, 4801, 1102 }, // 25 ms rounds to 1102 (halves to even)
+        { 48000.0, 401, 100 },   // a quarter of a short loop
+    };
+    for (const auto& c : cases)
+    {
+        auto recording = rig::constant (0.5f, c.frames);
+        recording.wav.sampleRate = c.rate;
+        Engine engine ({ recording });
+        engine.set ("gain", 1.0f);
+        engine.prepare (c.rate);
+
+        const int loopEnd = c.frames - 1;
+        const int pass = loopEnd - c.fade;                      // frames from the wrap to the seam
+        const auto x = rig::samples (engine.play ({ { 0, rig::on (60) } }, loopEnd + 2 * pass + 10));
+        for (int seam : { loopEnd, loopEnd + pass, loopEnd + 2 * pass })
+        {
+            for (int d = 0; d < c.fade; ++d)
+            {
+                const double t = d * juce::MathConstants<double>::halfPi / c.fade;
+                ASSERT_NEAR (x[(size_t) (seam - c.fade + d)], 0.5 * (std::cos (t) + std::sin (t)), 1e-6)
+                    << "rate " << c.rate << ", " << d << " into the fade before " << seam;
+            }
+            EXPECT_EQ (x[(size_t) seam], 0.5f) << "after the wrap at " << seam;
+            EXPECT_EQ (x[(size_t) (seam - c.fade - 1)], 0.5f) << "before the fade at " << seam;
+        }
+    }
+}
