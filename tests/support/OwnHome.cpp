@@ -1,0 +1,44 @@
+#include "OwnHome.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace fixture
+{
+namespace
+{
+juce::File& home()
+{
+    static juce::File folder;
+    return folder;
+}
+} // namespace
+
+OwnHome::OwnHome()
+{
+   #if ! JUCE_WINDOWS
+    // mkdtemp makes the folder atomically, so programs that start at once never share one.
+    const char* tmp = std::getenv ("TMPDIR");
+    auto pattern = std::string (tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/vantles-test-home-XXXXXX";
+    if (mkdtemp (pattern.data()) == nullptr)
+    {
+        std::fprintf (stderr, "cannot make a home folder for the tests: %s\n", pattern.c_str());
+        std::exit (2);
+    }
+
+    home() = juce::File (juce::String::fromUTF8 (pattern.c_str()));
+    configFolder().createDirectory();
+    setenv ("HOME", home().getFullPathName().toRawUTF8(), 1);
+    setenv ("XDG_CONFIG_HOME", configFolder().getFullPathName().toRawUTF8(), 1);
+   #endif
+}
+
+OwnHome::~OwnHome()
+{
+    if (home() != juce::File())
+        home().deleteRecursively();
+}
+
+juce::File OwnHome::folder() { return home(); }
+} // namespace fixture
