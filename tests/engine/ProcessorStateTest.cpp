@@ -71,7 +71,11 @@ class ProcessorState : public testing::Test
 {
 protected:
     // Every case starts without the language file's folders; they lie in the program's own home.
-    void SetUp() override { languageFile().getParentDirectory().getParentDirectory().deleteRecursively(); }
+    void SetUp() override
+    {
+        ASSERT_NE (OwnHome::folder(), juce::File()) << "the test main gives the program a home of its own";
+        languageFile().getParentDirectory().getParentDirectory().deleteRecursively();
+    }
 };
 } // namespace
 

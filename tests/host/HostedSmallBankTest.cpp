@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -66,7 +67,7 @@ TEST (HostedSmallBank, OneChoiceStaysSound)
             EXPECT_EQ (species->getText (value, 100), c.onlyChoice) << "text at " << value;
         EXPECT_EQ (species->getValueForText (c.onlyChoice), 0.0f);
 
-        for (const float value : { 0.7f, 1.0f, 0.5f })
+        for (const float value : { 0.7f, 1.0f, 0.5f, -1.0f, 2.0f, std::numeric_limits<float>::quiet_NaN() })
         {
             species->setValueNotifyingHost (value);
             session.render (0.05); // the change reaches the plug-in with the next block

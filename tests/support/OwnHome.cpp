@@ -8,11 +8,7 @@ namespace fixture
 {
 namespace
 {
-juce::File& home()
-{
-    static juce::File folder;
-    return folder;
-}
+juce::File homeFolder; // set by the one OwnHome of main
 } // namespace
 
 OwnHome::OwnHome()
@@ -27,18 +23,18 @@ OwnHome::OwnHome()
         std::exit (2);
     }
 
-    home() = juce::File (juce::String::fromUTF8 (pattern.c_str()));
+    homeFolder = juce::File (juce::String::fromUTF8 (pattern.c_str()));
     configFolder().createDirectory();
-    setenv ("HOME", home().getFullPathName().toRawUTF8(), 1);
+    setenv ("HOME", homeFolder.getFullPathName().toRawUTF8(), 1);
     setenv ("XDG_CONFIG_HOME", configFolder().getFullPathName().toRawUTF8(), 1);
    #endif
 }
 
 OwnHome::~OwnHome()
 {
-    if (home() != juce::File())
-        home().deleteRecursively();
+    if (homeFolder != juce::File())
+        homeFolder.deleteRecursively();
 }
 
-juce::File OwnHome::folder() { return home(); }
+juce::File OwnHome::folder() { return homeFolder; }
 } // namespace fixture
