@@ -1,5 +1,6 @@
 #include "bank/BirdBank.h"
 
+#include "bank/ModuleFile.h"
 #include "bank/NestingDepth.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -83,8 +84,7 @@ std::shared_ptr<BirdBank> BirdBank::getShared()
     if (auto live = cache.lock())
         return live;
 
-    const auto moduleFile = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-    auto bank = std::make_shared<BirdBank> (locateBankFile (moduleFile));
+    auto bank = std::make_shared<BirdBank> (locateBankFile (runningModuleFile()));
     cache = bank;
     return bank;
 }

@@ -79,7 +79,9 @@ void VantlesProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (data == nullptr || sizeInBytes <= 0 || ! nesting::xmlWithinDepth (static_cast<const char*> (data), (size_t) sizeInBytes))
         return;
     const auto xml = getXmlFromBinary (data, sizeInBytes);
-    if (xml == nullptr || ! xml->hasTagName (apvts.state.getType()))
+    // Compared exactly: JUCE's tag test ignores case, and a tree restored under another spelling
+    // would write that spelling into every later save.
+    if (xml == nullptr || xml->getTagName() != apvts.state.getType().toString())
         return;
 
     auto tree = juce::ValueTree::fromXml (*xml);
@@ -87,8 +89,11 @@ void VantlesProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (const auto language = LanguageCatalogue::get().find (tree["uiLanguage"].toString()); language >= 0)
         uiLanguageIndex.store (language);
 
-    // The species is found again by its id, so a project survives a reordered bank.
-    if (const auto bird = bank->indexOfId (tree["birdID"].toString()); bird >= 0)
+    // The species is found again by its id, so a project survives a reordered bank. A state
+    // without an id keeps its saved index: looking up an empty id would find any record that
+    // lacks one.
+    const auto birdId = tree["birdID"].toString();
+    if (const auto bird = birdId.isEmpty() ? -1 : bank->indexOfId (birdId); bird >= 0)
         for (auto child : tree)
             if (child["id"].toString() == "species")
                 child.setProperty ("value", bird, nullptr);

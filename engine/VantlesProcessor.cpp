@@ -1,6 +1,7 @@
 #include "engine/VantlesProcessor.h"
 
 #include "editor/VantlesEditor.h"
+#include "engine/SpeciesParameter.h"
 
 namespace
 {
@@ -48,8 +49,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout VantlesProcessor::createPara
 
     // Index 0 is the default both when the toucan sits first and when the bank lacks it.
     const auto defaultSpecies = juce::jmax (0, birdBank.indexOfId (defaultSpeciesId));
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "species", 1 },
-                                                              "Especie", choices, defaultSpecies));
+    layout.add (std::make_unique<SpeciesParameter> (choices, defaultSpecies));
 
     for (const auto& spec : parameterSpecs)
         layout.add (std::make_unique<juce::AudioParameterFloat> (

@@ -83,8 +83,12 @@ TEST (EditorOverAnEmptyBank, TheSpeciesControlsAreOff)
     EXPECT_FALSE (child (*editor, "xy").isEnabled());
     EXPECT_FALSE (child (*editor, "preview").isEnabled());
     for (auto* c : editor->getChildren())
+    {
         if (dynamic_cast<BirdScene*> (c) != nullptr)
+        {
             EXPECT_FALSE (c->isVisible());
+        }
+    }
 
     childAs<juce::ComboBox> (*editor, "language").setSelectedId (LanguageCatalogue::get().findExact ("en") + 1,
                                                                  juce::sendNotificationSync);

@@ -51,9 +51,13 @@ TEST_F (EditorTree, TitlesDescriptionsAndTooltips)
         auto& c = child (*editor, row.id);
         EXPECT_EQ (c.getTitle(), juce::String::fromUTF8 (row.title));
         if (row.description != nullptr)
+        {
             EXPECT_EQ (c.getDescription(), juce::String::fromUTF8 (row.description));
+        }
         if (row.tooltip != nullptr)
+        {
             EXPECT_EQ (tooltipOf (c), juce::String::fromUTF8 (row.tooltip));
+        }
     }
 
     EXPECT_EQ (childAs<juce::Label> (*editor, "species-label").getText(), "Especie");

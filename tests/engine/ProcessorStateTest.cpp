@@ -1,23 +1,20 @@
 #include "BankFixture.h"
+#include "OwnHome.h"
 #include "bank/LanguageCatalogue.h"
 #include "engine/VantlesProcessor.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 
 using namespace fixture;
 
 namespace
 {
-/** The language file of the test's own home (the test runner gives every program one). */
+/** The language file in the test program's own home. */
 juce::File languageFile()
 {
-    const char* configHome = std::getenv ("XDG_CONFIG_HOME");
-    const auto folder = configHome != nullptr ? juce::File (configHome)
-                                              : juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
-    return folder.getChildFile ("Trelvik Company/Quorrel Vantles/language.txt");
+    return OwnHome::configFolder().getChildFile ("Trelvik Company/Quorrel Vantles/language.txt");
 }
 
 struct HostChanges : juce::AudioProcessorListener
@@ -73,8 +70,12 @@ void setValue (VantlesProcessor& processor, const char* id, float value)
 class ProcessorState : public testing::Test
 {
 protected:
-    void SetUp() override { languageFile().deleteFile(); }
-    void TearDown() override { languageFile().getParentDirectory().getParentDirectory().deleteRecursively(); }
+    // Every case starts without the language file's folders; they lie in the program's own home.
+    void SetUp() override
+    {
+        ASSERT_NE (OwnHome::folder(), juce::File()) << "the test main gives the program a home of its own";
+        languageFile().getParentDirectory().getParentDirectory().deleteRecursively();
+    }
 };
 } // namespace
 
@@ -126,6 +127,22 @@ TEST_F (ProcessorState, FindsTheSpeciesAgainByItsId)
     }
 }
 
+TEST_F (ProcessorState, AStateWithoutABirdIdKeepsItsSavedIndex)
+{
+    auto records = birds ({ "Bubo bubo", "Cygnus olor", "Pavo cristatus" });
+    records[1].id = {};
+    BankBesideExecutable bank (makeBank (records));
+    VantlesProcessor processor;
+    ASSERT_EQ (processor.bank->size(), 3);
+
+    for (const auto* birdId : { "", R"( birdID="")" })
+    {
+        setValue (processor, "species", 0);
+        restore (processor, stateFromXml (juce::String ("<QuorrelVantles") + birdId + R"(><PARAM id="species" value="2"/></QuorrelVantles>)"));
+        EXPECT_EQ (valueOf (processor, "species"), 2.0f) << "root attributes:" << birdId;
+    }
+}
+
 TEST_F (ProcessorState, AnEmptyBankWritesNoBirdId)
 {
     VantlesProcessor processor;
@@ -168,6 +185,8 @@ TEST_F (ProcessorState, ForeignOrBrokenStatesChangeNothing)
 
     const juce::MemoryBlock states[] = {
         stateFromXml (R"(<OtherPlugin uiLanguage="de"><PARAM id="gain" value="0.9"/></OtherPlugin>)"),
+        stateFromXml (R"(<quorrelvantles uiLanguage="de"><PARAM id="gain" value="0.9"/></quorrelvantles>)"),
+        stateFromXml (R"(<QUORRELVANTLES uiLanguage="de"><PARAM id="gain" value="0.9"/></QUORRELVANTLES>)"),
         juce::MemoryBlock ("garbage", 7),
         juce::MemoryBlock(),
     };
@@ -177,6 +196,8 @@ TEST_F (ProcessorState, ForeignOrBrokenStatesChangeNothing)
         EXPECT_FLOAT_EQ (valueOf (processor, "gain"), 0.3f);
         EXPECT_EQ (processor.getUiLanguageIndex(), 7);
     }
+    const auto saved = stateOf (processor);
+    EXPECT_EQ (juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize())->getTagName(), "QuorrelVantles");
 
     // A blob nested deep enough to overflow the XML parser's stack is refused unread.
     juce::MemoryBlock deep;

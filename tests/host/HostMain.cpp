@@ -1,9 +1,11 @@
+#include "OwnHome.h"
 #include "PluginHost.h"
 
 #include <gtest/gtest.h>
 
 int main (int argc, char** argv)
 {
+    const fixture::OwnHome home;
     juce::ScopedJuceInitialiser_GUI juce;
     testing::InitGoogleTest (&argc, argv);
     if (argc < 2)

@@ -1,63 +1,18 @@
 // The built bundle plays notes through a real VST3 host connection: silence until the first note,
 // the default species' call while it sounds, an octave for twelve semitones, and silence again
 // once the release and the tail have passed. Every sample is checked for NaN and infinity.
-#include "PluginHost.h"
+#include "HostSession.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using host::Session;
+using host::peak;
+using host::rate;
+
 namespace
 {
-constexpr double rate = 48000.0;
-constexpr int blockSize = 512;
-
-/** Drives a loaded instance block by block and keeps everything it rendered. */
-struct Session
-{
-    explicit Session (juce::AudioChannelSet layout)
-        : plugin (host::load (rate, blockSize, layout)),
-          channels (layout.size())
-    {
-    }
-
-    /** Renders about seconds of audio; a message, when given, goes at the start of the first block. */
-    std::vector<float> render (double seconds, const juce::MidiMessage* message = nullptr)
-    {
-        std::vector<float> mono;
-        const int blocks = (int) std::ceil (seconds * rate / blockSize);
-        for (int b = 0; b < blocks; ++b)
-        {
-            juce::AudioBuffer<float> audio (channels, blockSize);
-            juce::MidiBuffer midi;
-            if (b == 0 && message != nullptr)
-                midi.addEvent (*message, 0);
-            plugin->processBlock (audio, midi);
-
-            for (int i = 0; i < blockSize; ++i)
-            {
-                for (int c = 0; c < channels; ++c)
-                    if (! std::isfinite (audio.getSample (c, i)))
-                        ++nonFinite;
-                mono.push_back (audio.getSample (0, i));
-            }
-        }
-        return mono;
-    }
-
-    std::unique_ptr<juce::AudioPluginInstance> plugin;
-    int channels;
-    int nonFinite = 0;
-};
-
-float peak (const std::vector<float>& x, size_t from = 0)
-{
-    float p = 0.0f;
-    for (size_t i = from; i < x.size(); ++i)
-        p = juce::jmax (p, std::abs (x[i]));
-    return p;
-}
-
 /** Normalised correlation of fast[n] with slow[ratio × n] (linearly read) over n in [from, to). */
 double correlationAtSpeed (const std::vector<float>& slow, const std::vector<float>& fast, double ratio, int from, int to)
 {

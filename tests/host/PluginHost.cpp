@@ -16,20 +16,20 @@ juce::File& storedBundle()
 juce::File bundlePath() { return storedBundle(); }
 void setBundlePath (const juce::File& bundle) { storedBundle() = bundle; }
 
-juce::PluginDescription describe()
+juce::PluginDescription describe (const juce::File& bundle)
 {
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundlePath().getFullPathName());
-    EXPECT_EQ (found.size(), 1) << bundlePath().getFullPathName();
+    format.findAllTypesForFile (found, bundle.getFullPathName());
+    EXPECT_EQ (found.size(), 1) << bundle.getFullPathName();
     return found.isEmpty() ? juce::PluginDescription() : *found[0];
 }
 
-std::unique_ptr<juce::AudioPluginInstance> load (double rate, int block, juce::AudioChannelSet output)
+std::unique_ptr<juce::AudioPluginInstance> load (double rate, int block, juce::AudioChannelSet output, const juce::File& bundle)
 {
     juce::VST3PluginFormat format;
     juce::String error;
-    auto instance = format.createInstanceFromDescription (describe(), rate, block, error);
+    auto instance = format.createInstanceFromDescription (describe (bundle), rate, block, error);
     EXPECT_NE (instance, nullptr) << error;
     if (instance == nullptr)
         return nullptr;

@@ -105,6 +105,8 @@ TEST (LegBuilder, PipitStandsAndDrawsUpItsLegs)
     expectPoint (footOf (standing, 1), { -0.085f, -0.39f, 0.1662f }, 2.0e-6f, "near foot");
 
     const auto flying = legsOf ("Anthus rubescens", pose (1.0f));
+    expectPoint (hipOf (flying, 0), { -0.1f, -0.14f, -0.1482f }, 2.0e-6f, "far hip stays in flight");
+    expectPoint (hipOf (flying, 1), { -0.1f, -0.14f, 0.1482f }, 2.0e-6f, "near hip stays in flight");
     expectPoint (kneeOf (flying, 0), { -0.21f, -0.25f, -0.1482f }, 2.0e-6f, "knee in flight");
     expectPoint (footOf (flying, 0), { -0.34f, -0.25f, -0.1482f }, 2.0e-6f, "foot in flight");
     expectPoint (footOf (legsOf ("Anthus rubescens", pose (1.0f, 0.5f)), 0), { -0.34f, -0.24f, -0.1482f }, 2.0e-6f, "foot with swing");

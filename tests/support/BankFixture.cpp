@@ -1,7 +1,5 @@
 #include "BankFixture.h"
 
-#include "bank/BirdBank.h"
-
 namespace fixture
 {
 juce::MemoryBlock makeWav (const Wav& wav)
@@ -84,20 +82,4 @@ TempFolder::TempFolder()
 }
 
 TempFolder::~TempFolder() { folder.deleteRecursively(); }
-
-namespace
-{
-juce::File besideExecutable()
-{
-    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile (BirdBank::fileName);
-}
-} // namespace
-
-BankBesideExecutable::BankBesideExecutable (const Archive& archive)
-    : file (besideExecutable())
-{
-    archive.writeTo (file);
-}
-
-BankBesideExecutable::~BankBesideExecutable() { file.deleteFile(); }
 } // namespace fixture
