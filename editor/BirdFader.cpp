@@ -1,6 +1,7 @@
 #include "editor/BirdFader.h"
 
 #include "editor/EditorPalette.h"
+#include "editor/Look.h"
 #include "editor/UiFont.h"
 
 #include <cmath>
@@ -68,6 +69,7 @@ void BirdFader::setLabels (const juce::String& label, const juce::String& help, 
 
 void BirdFader::layoutLabel()
 {
+    const typeset::ScopedLanguage inWindowLanguage (VantlesEditorParts::Look::languageOf (*this));
     labelUsesLayout = false;
     const auto avail = getWidth() - 7;
 
@@ -189,6 +191,7 @@ void BirdFader::valueChanged()
 //==============================================================================
 void BirdFader::paint (juce::Graphics& g)
 {
+    const typeset::ScopedLanguage inWindowLanguage (VantlesEditorParts::Look::languageOf (*this));
     const auto panel = getLocalBounds().toFloat().reduced (0.8f);
 
     g.setGradientFill (juce::ColourGradient (EditorPalette::raised, panel.getX(), panel.getY(),

@@ -115,6 +115,7 @@ void VantlesEditor::paintBackdrop (juce::Graphics& g)
 
 void VantlesEditor::paintSectionHeadings (juce::Graphics& g) const
 {
+    const typeset::ScopedLanguage inWindowLanguage (look.language);
     const auto font = makeUiFont (sectionHeadingFontHeight (getWidth()), true).withExtraKerningFactor (0.08f);
     const bool rtl = look.rtl;
 

@@ -151,7 +151,21 @@ juce::Typeface::Ptr createTypefaceFor (const void* data, size_t size);
     Noto faces; families that are not installed are skipped. */
 void setFallbackFamilies (const std::vector<juce::String>& families);
 
-/** The language of the window's texts (a BCP 47 tag): it picks the Japanese, Korean, Traditional
-    or Simplified Chinese forms of Han characters and language-specific shaping. */
-void setLanguage (const juce::String& bcp47Tag);
+/** While it lives, the texts shaped, measured and broken into lines are in this language (a
+    BCP 47 tag): it picks the Japanese, Korean, Traditional or Simplified Chinese forms of Han
+    characters, language-specific shaping and the line-breaking rules. A language belongs to a
+    window, not to the process: each window opens a scope with its own language around the text it
+    draws or lays out, so two windows in two languages keep their own forms. Scopes nest and the
+    innermost applies; outside every scope the language is undetermined. */
+class ScopedLanguage
+{
+public:
+    explicit ScopedLanguage (const juce::String& bcp47Tag);
+    ~ScopedLanguage();
+
+private:
+    juce::String previous;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedLanguage)
+};
 } // namespace typeset
