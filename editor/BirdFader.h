@@ -43,13 +43,13 @@ public:
         layout rather than fitted text. */
     juce::String getFittedLabel() const;
     const typeset::Block& getLabelLayout() const noexcept { return labelLayout; }
+    bool isLabelLaidOut() const noexcept   { return labelUsesLayout; }
+    float getWingLift() const noexcept     { return wingLift; }
+    bool isRightToLeft() const noexcept    { return rtl; }
 
     /** The label as paint draws it when it is not laid out: fitted text, 11.5 px bold, over up
         to two lines squeezed to no less than 80 %. */
     typeset::FittedText getFallbackLabel() const;
-    bool isLabelLaidOut() const noexcept   { return labelUsesLayout; }
-    float getWingLift() const noexcept     { return wingLift; }
-    bool isRightToLeft() const noexcept    { return rtl; }
 
     static constexpr double wingFadeMs = 480.0;
 

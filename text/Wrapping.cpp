@@ -4,6 +4,8 @@
 #include "text/Shaper.h"
 #include "text/TextBreaks.h"
 
+#include <algorithm>
+
 namespace typeset::detail
 {
 namespace
@@ -219,6 +221,7 @@ float balancedWidth (const juce::String& text, const juce::Font& font, float max
 
     return wide;
 }
+
 std::vector<WrappedLine> breakAsFitted (const juce::String& text, const juce::Font& font, Direction direction,
                                         float widthPerLine, float squeezeLimit, int maximumLines)
 {
