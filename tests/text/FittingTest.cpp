@@ -276,6 +276,7 @@ TEST (Fitting, BreaksWhereJuceFittedTextBreaks)
         { "Tiempo de eco largo", 60, 27, 2, 0.8f },       // the break after the line's share
         { "Zeit bis Abklingen der Hallfahne", 70, 40, 3, 0.76f }, // the rest fits the second line
         { "Realimentacióndeleco muy", 60, 27, 2, 0.8f },  // no break within reach: inside the word
+        { "Nachhall Abklingzeitkonstante", 80, 27, 2, 0.8f }, // the break a few characters back
         { "Realimentación", 40, 20, 1, 0.76f },           // one line allowed: squeezed, then cut
         { "Ecos", 40, 20, 2, 0.8f },                      // fits
     };
