@@ -1,6 +1,7 @@
 #include "editor/BirdFader.h"
 
 #include "editor/EditorPalette.h"
+#include "editor/Look.h"
 #include "editor/UiFont.h"
 
 #include <cmath>
@@ -68,6 +69,7 @@ void BirdFader::setLabels (const juce::String& label, const juce::String& help, 
 
 void BirdFader::layoutLabel()
 {
+    const typeset::ScopedLanguage inWindowLanguage (VantlesEditorParts::Look::languageOf (*this));
     labelUsesLayout = false;
     const auto avail = getWidth() - 7;
 
@@ -189,6 +191,7 @@ void BirdFader::valueChanged()
 //==============================================================================
 void BirdFader::paint (juce::Graphics& g)
 {
+    const typeset::ScopedLanguage inWindowLanguage (VantlesEditorParts::Look::languageOf (*this));
     const auto panel = getLocalBounds().toFloat().reduced (0.8f);
 
     g.setGradientFill (juce::ColourGradient (EditorPalette::raised, panel.getX(), panel.getY(),
@@ -202,7 +205,7 @@ void BirdFader::paint (juce::Graphics& g)
 
     auto rest = getLocalBounds().reduced (2);
     const auto inner = rest;
-    const auto labelArea = rest.removeFromTop (juce::jmin (27, rest.getHeight()));
+    const auto labelArea = rest.removeFromTop (labelAreaOf (inner).getHeight());
     const auto valueArea = rest.removeFromBottom (juce::jmin (17, rest.getHeight()));
 
     paintLabel (g, inner, labelArea);
@@ -217,14 +220,25 @@ void BirdFader::paint (juce::Graphics& g)
     paintBird (g, panel, trackX);
 }
 
+juce::Rectangle<int> BirdFader::labelAreaOf (juce::Rectangle<int> inner)
+{
+    return inner.withHeight (juce::jmin (27, inner.getHeight()));
+}
+
+typeset::FittedText BirdFader::getFallbackLabel() const
+{
+    const typeset::ScopedLanguage inWindowLanguage (VantlesEditorParts::Look::languageOf (*this));
+    return typeset::FittedText (labelText, makeUiFont (11.5f, true), labelAreaOf (getLocalBounds().reduced (2)),
+                                juce::Justification::centred, 2, 0.8f);
+}
+
 void BirdFader::paintLabel (juce::Graphics& g, juce::Rectangle<int> inner, juce::Rectangle<int> labelArea) const
 {
     g.setColour (EditorPalette::text);
 
     if (! labelUsesLayout)
     {
-        typeset::drawFittedText (g, labelText, makeUiFont (11.5f, true), labelArea,
-                                 juce::Justification::centred, 2, 0.8f);
+        getFallbackLabel().draw (g);
         return;
     }
 

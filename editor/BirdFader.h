@@ -47,6 +47,10 @@ public:
     float getWingLift() const noexcept     { return wingLift; }
     bool isRightToLeft() const noexcept    { return rtl; }
 
+    /** The label as paint draws it when it is not laid out: fitted text, 11.5 px bold, over up
+        to two lines squeezed to no less than 80 %. */
+    typeset::FittedText getFallbackLabel() const;
+
     static constexpr double wingFadeMs = 480.0;
 
     //==============================================================================
@@ -60,6 +64,9 @@ public:
     void valueChanged() override;
 
 private:
+    /** The top band of inner (the fader less 2 px all round) that holds the label. */
+    static juce::Rectangle<int> labelAreaOf (juce::Rectangle<int> inner);
+
     void paintLabel (juce::Graphics&, juce::Rectangle<int> inner, juce::Rectangle<int> labelArea) const;
     void paintTrack (juce::Graphics&, float trackX) const;
     void paintBird (juce::Graphics&, juce::Rectangle<float> panel, float trackX) const;

@@ -115,20 +115,25 @@ void VantlesEditor::paintBackdrop (juce::Graphics& g)
 
 void VantlesEditor::paintSectionHeadings (juce::Graphics& g) const
 {
-    const auto font = makeUiFont (sectionHeadingFontHeight (getWidth()), true).withExtraKerningFactor (0.08f);
-    const bool rtl = look.rtl;
-
     for (int i = 0; i < numSections; ++i)
     {
         const auto area = sectionAreas[(size_t) i];
-        const int x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
+        const int x = area.getX(), y = area.getY(), w = area.getWidth();
         g.setColour (sectionColours[(size_t) i]);
-        g.fillRect (rtl ? x + juce::jmax (0, w - 4) : x + 2, y + 7, 2, 7);
-
-        // Too long a heading is squeezed to 76 % before it is shortened.
-        const juce::Rectangle<int> textArea (rtl ? x + 2 : x + 7, y, juce::jmax (0, w - 9),
-                                             juce::jmin (juce::jmax (h, 0), 20));
-        typeset::drawFittedText (g, sectionTitles[(size_t) i], font, textArea,
-                                 rtl ? juce::Justification::centredRight : juce::Justification::centredLeft, 1, 0.76f);
+        g.fillRect (look.rtl ? x + juce::jmax (0, w - 4) : x + 2, y + 7, 2, 7);
+        sectionHeading (i).draw (g);
     }
+}
+
+typeset::FittedText VantlesEditor::sectionHeading (int section) const
+{
+    const typeset::ScopedLanguage inWindowLanguage (look.language);
+    const auto font = makeUiFont (sectionHeadingFontHeight (getWidth()), true).withExtraKerningFactor (0.08f);
+    const auto area = sectionAreas[(size_t) section];
+    const int x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
+
+    // One line: too long a heading is squeezed to 76 % before it is shortened.
+    const juce::Rectangle<int> textArea (look.rtl ? x + 2 : x + 7, y, juce::jmax (0, w - 9), juce::jmin (juce::jmax (h, 0), 20));
+    return typeset::FittedText (sectionTitles[(size_t) section], font, textArea,
+                                look.rtl ? juce::Justification::centredRight : juce::Justification::centredLeft, 1, 0.76f);
 }

@@ -5,7 +5,6 @@
 #include "bank/LanguageCatalogue.h"
 #include "editor/EditorPalette.h"
 #include "engine/VantlesProcessor.h"
-#include "text/Typeset.h"
 
 using namespace editortables;
 
@@ -26,7 +25,7 @@ void VantlesEditor::applyLanguage (int index)
     const auto& entry = catalogue.getOption (index);
     const bool rtl = entry.rtl;
     look.rtl = rtl;
-    typeset::setLanguage (entry.tag);
+    look.language = entry.tag;
 
     speciesLabel.setText (catalogue.getText (index, "species"), juce::dontSendNotification);
     languageLabel.setText (catalogue.getText (index, "language"), juce::dontSendNotification);

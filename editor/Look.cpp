@@ -4,6 +4,12 @@
 #include "editor/EditorPalette.h"
 #include "editor/UiFont.h"
 
+juce::String VantlesEditorParts::Look::languageOf (const juce::Component& component)
+{
+    const auto* look = dynamic_cast<const Look*> (&component.getLookAndFeel());
+    return look != nullptr ? look->language : juce::String();
+}
+
 // The fader's track: its panel less the label band at the top and the value band at the bottom.
 juce::Slider::SliderLayout VantlesEditorParts::Look::getSliderLayout (juce::Slider& slider)
 {

@@ -19,6 +19,13 @@ public:
         The editor sets it when it applies a language, then has its boxes re-read their look. */
     bool rtl = false;
 
+    /** The BCP 47 tag of the window's language, set with rtl. The text layer shapes every text of
+        this window in it (Han forms above all), whatever language another window shows. */
+    juce::String language;
+
+    /** The language of the Look that draws the component: its window's, or none under another look. */
+    static juce::String languageOf (const juce::Component&);
+
     // Pop-up menus
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
                             bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,

@@ -12,6 +12,8 @@ void VantlesEditorParts::Look::drawPopupMenuItem (juce::Graphics& g, const juce:
                                                   const juce::String& text, const juce::String& shortcutKeyText,
                                                   const juce::Drawable* icon, const juce::Colour* textColour)
 {
+    // Menus open in windows of their own, so the language comes with the Look, not the window.
+    const typeset::ScopedLanguage inWindowLanguage (language);
     if (! rtl || isSeparator || hasSubMenu || icon != nullptr || shortcutKeyText.isNotEmpty())
         drawInheritedMenuItem (g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text,
                                shortcutKeyText, icon, textColour);
@@ -88,6 +90,7 @@ void VantlesEditorParts::Look::drawInheritedMenuItem (juce::Graphics& g, const j
 void VantlesEditorParts::Look::getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator,
                                                           int standardMenuItemHeight, int& idealWidth, int& idealHeight)
 {
+    const typeset::ScopedLanguage inWindowLanguage (language);
     if (isSeparator)
     {
         juce::LookAndFeel_V4::getIdealPopupMenuItemSize (text, isSeparator, standardMenuItemHeight, idealWidth, idealHeight);

@@ -23,6 +23,7 @@ typeset::Block layoutTooltip (const juce::String& text)
 
 void VantlesEditorParts::Look::drawLabel (juce::Graphics& g, juce::Label& label)
 {
+    const typeset::ScopedLanguage inWindowLanguage (language);
     g.fillAll (label.findColour (juce::Label::backgroundColourId));
 
     if (! label.isBeingEdited())
@@ -47,6 +48,7 @@ void VantlesEditorParts::Look::drawLabel (juce::Graphics& g, juce::Label& label)
 
 void VantlesEditorParts::Look::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box, juce::Label& label)
 {
+    const typeset::ScopedLanguage inWindowLanguage (language);
     const auto font = label.getLookAndFeel().getLabelFont (label);
     // Drawn on the box, so the label's own place in it (clear of the chevron) is kept.
     const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getBounds());
@@ -58,6 +60,7 @@ void VantlesEditorParts::Look::drawComboBoxTextWhenNothingSelected (juce::Graphi
 
 void VantlesEditorParts::Look::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
+    const typeset::ScopedLanguage inWindowLanguage (language);
     const auto font = getTextButtonFont (button, button.getHeight());
     g.setColour (button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
                                                             : juce::TextButton::textColourOffId)
@@ -80,6 +83,7 @@ void VantlesEditorParts::Look::drawButtonText (juce::Graphics& g, juce::TextButt
 juce::Rectangle<int> VantlesEditorParts::Look::getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
                                                                  juce::Rectangle<int> parentArea)
 {
+    const typeset::ScopedLanguage inWindowLanguage (language);
     const auto layout = layoutTooltip (tipText);
     const auto w = (int) (layout.getWidth() + 14.0f);
     const auto h = (int) (layout.getHeight() + 6.0f);
@@ -92,6 +96,7 @@ juce::Rectangle<int> VantlesEditorParts::Look::getTooltipBounds (const juce::Str
 
 void VantlesEditorParts::Look::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
 {
+    const typeset::ScopedLanguage inWindowLanguage (language);
     const juce::Rectangle<float> bounds ((float) width, (float) height);
 
     g.setColour (findColour (juce::TooltipWindow::backgroundColourId));

@@ -2,6 +2,7 @@
 
 #include "bank/LanguageCatalogue.h"
 #include "editor/EditorPalette.h"
+#include "editor/Look.h"
 #include "editor/UiFont.h"
 #include "engine/VantlesProcessor.h"
 #include "text/Typeset.h"
@@ -234,6 +235,7 @@ juce::String ScenePad::readoutText (int note, float timbre)
 //==============================================================================
 void ScenePad::paint (juce::Graphics& g)
 {
+    const typeset::ScopedLanguage inWindowLanguage (Look::languageOf (*this));
     const auto b = getLocalBounds();
     const juce::Rectangle<float> panel (b.getX() + 0.7f, b.getY() + 0.7f,
                                         juce::jmax ((float) b.getWidth() - 1.4f, 0.0f),

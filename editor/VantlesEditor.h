@@ -67,6 +67,7 @@ private:
     void relabelSpeciesItems (const juce::String& route);
     void relabelFaders (int index, const juce::String& route, bool rtl);
     void paintSectionHeadings (juce::Graphics&) const;
+    typeset::FittedText sectionHeading (int section) const;
     void paintBackdrop (juce::Graphics&);
 
     VantlesProcessor& processor;

@@ -18,7 +18,7 @@ std::vector<Line> shapeLines (const std::vector<detail::WrappedLine>& wrapped, c
 
 Block::Block (const juce::String& text, const juce::Font& font, float maxWidth,
               juce::Justification justificationToUse, Direction direction)
-    : Block (shapeLines (detail::wrapText (text, font, maxWidth, direction, true), font), justificationToUse)
+    : Block (shapeLines (detail::wrapText (text, font, maxWidth, direction), font), justificationToUse)
 {
 }
 

@@ -18,12 +18,12 @@ struct FaceStyle
 };
 
 /** The settings that outlive the library (which JUCE deletes at shutdown and the next user
-    builds again): the fallback families and the window's language. */
+    builds again): the fallback families, and the language of the innermost ScopedLanguage. */
 struct LayerSettings
 {
     std::vector<juce::String> fallbackFamilies;
-    juce::String language;
-    int generation = 0; // changes whenever a setting does, so caches know to start again
+    int generation = 0; // changes whenever the fallback families do, so caches know to start again
+    juce::String language; // changes with every window's text, so caches key on it instead
 };
 
 LayerSettings& layerSettings();

@@ -69,74 +69,10 @@ juce::Point<float> placeLine (const Line& line, float width, juce::Rectangle<flo
     return { x, baseline };
 }
 
-/** One line into area: squeezed down to minimumScale, then cut with "…". */
-void drawLineFitted (juce::Graphics& g, Line line, const juce::Font& font, juce::Rectangle<float> area,
-                     juce::Justification justification, float minimumScale)
+/** JUCE keeps a text of up to 12 characters on one line when it has nowhere to break. */
+bool isShortUnbreakable (const juce::String& text)
 {
-    auto scale = 1.0f;
-
-    if (line.getWidth() > area.getWidth())
-    {
-        scale = std::max (minimumScale, area.getWidth() / line.getWidth());
-
-        if (line.getWidth() * scale > area.getWidth() + 0.5f)
-        {
-            line = detail::curtail (line, font, area.getWidth(), minimumScale, true);
-            scale = line.getWidth() > area.getWidth() ? std::max (minimumScale, area.getWidth() / line.getWidth()) : 1.0f;
-        }
-    }
-
-    const auto origin = placeLine (line, line.getWidth() * scale, area, justification);
-    line.draw (g, origin.x, origin.y, scale);
-}
-
-void drawLinesFitted (juce::Graphics& g, const std::vector<detail::WrappedLine>& lines, const juce::Font& font,
-                      juce::Rectangle<float> area, juce::Justification justification, float minimumScale)
-{
-    const auto pitch = font.getHeight();
-    const auto total = pitch * (float) lines.size();
-    auto top = area.getY() + 0.5f * (area.getHeight() - total);
-
-    if (justification.testFlags (juce::Justification::top))
-        top = area.getY();
-    else if (justification.testFlags (juce::Justification::bottom))
-        top = area.getBottom() - total;
-
-    const auto eachLine = juce::Justification (justification.getOnlyHorizontalFlags() | juce::Justification::verticallyCentred);
-
-    for (size_t i = 0; i < lines.size(); ++i)
-        drawLineFitted (g, Line (lines[i].text, font, lines[i].direction), font,
-                        { area.getX(), top + pitch * (float) i, area.getWidth(), pitch }, eachLine, minimumScale);
-}
-
-/** Too wide for one line even squeezed: the fewest lines up to maximumLines that take it, the
-    font shrinking when the lines would not fit the height; the last line takes what is left. */
-void drawSplit (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Rectangle<float> area,
-                juce::Justification justification, int maximumLines, float minimumScale, Direction direction)
-{
-    auto lineFont = font;
-    std::vector<detail::WrappedLine> lines;
-
-    for (int count = 2; count <= maximumLines; ++count)
-    {
-        const auto share = area.getHeight() / (float) count;
-        lineFont = share < font.getHeight() ? font.withHeight (std::max (8.0f, share)) : font;
-        lines = detail::wrapText (text, lineFont, area.getWidth(), direction, false);
-
-        if ((int) lines.size() > count)
-            lines = detail::wrapText (text, lineFont, area.getWidth() / minimumScale, direction, false);
-        if ((int) lines.size() <= count)
-            break;
-    }
-
-    if ((int) lines.size() > maximumLines)
-    {
-        auto& last = lines[(size_t) maximumLines - 1];
-        last.text = text.substring (last.start).trim();
-        lines.resize ((size_t) maximumLines);
-    }
-
-    drawLinesFitted (g, lines, lineFont, area, justification, minimumScale);
+    return text.length() <= 12 && detail::lineBreakOpportunities (text).front() == text.length();
 }
 } // namespace
 
@@ -156,11 +92,11 @@ void drawText (juce::Graphics& g, const juce::String& text, const juce::Font& fo
     line.draw (g, origin.x, origin.y);
 }
 
-void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Rectangle<int> area,
-                     juce::Justification justification, int maximumLines, float minimumHorizontalScale,
-                     Direction direction)
+FittedText::FittedText (const juce::String& text, const juce::Font& font, juce::Rectangle<int> area,
+                        juce::Justification justification, int maximumLines, float minimumHorizontalScale,
+                        Direction direction)
 {
-    if (text.isEmpty() || area.isEmpty() || ! g.clipRegionIntersects (area))
+    if (text.isEmpty() || area.isEmpty())
         return;
 
     const auto minimumScale = minimumHorizontalScale > 0.0f ? std::min (minimumHorizontalScale, 1.0f)
@@ -170,7 +106,8 @@ void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Fo
 
     if (trimmed.containsAnyOf ("\r\n"))
     {
-        Block (trimmed, font, bounds.getWidth(), justification, direction).draw (g, bounds);
+        block = Block (trimmed, font, bounds.getWidth(), justification, direction);
+        blockArea = bounds;
         return;
     }
 
@@ -180,8 +117,114 @@ void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Fo
         return;
 
     if (line.getWidth() * minimumScale < bounds.getWidth() || maximumLines <= 1)
-        drawLineFitted (g, line, font, bounds, justification, minimumScale);
+        placeFitted (line, font, bounds, justification, minimumScale);
     else
-        drawSplit (g, trimmed, font, bounds, justification, maximumLines, minimumScale, resolved (line));
+        split (trimmed, font, line.getWidth(), bounds, justification, maximumLines, minimumScale, resolved (line));
+}
+
+int FittedText::getNumLines() const noexcept
+{
+    return (int) lines.size() + block.getNumLines();
+}
+
+juce::String FittedText::getLineText (int index) const
+{
+    if (index >= 0 && index < (int) lines.size())
+        return lines[(size_t) index].line.getText();
+    if (index >= 0 && index < block.getNumLines())
+        return block.getLine (index).getText();
+    return {};
+}
+
+void FittedText::draw (juce::Graphics& g) const
+{
+    block.draw (g, blockArea);
+
+    for (const auto& placed : lines)
+        placed.line.draw (g, placed.x, placed.baseline, placed.horizontalScale);
+}
+
+/** One line into area: squeezed down to minimumScale, then cut with "…". */
+void FittedText::placeFitted (Line line, const juce::Font& font, juce::Rectangle<float> area,
+                              juce::Justification justification, float minimumScale)
+{
+    auto scale = 1.0f;
+
+    if (line.getWidth() > area.getWidth())
+    {
+        scale = std::max (minimumScale, area.getWidth() / line.getWidth());
+
+        if (line.getWidth() * scale > area.getWidth() + 0.5f)
+        {
+            line = detail::curtail (line, font, area.getWidth(), minimumScale, true);
+            scale = line.getWidth() > area.getWidth() ? std::max (minimumScale, area.getWidth() / line.getWidth()) : 1.0f;
+            curtailed = true;
+        }
+    }
+
+    const auto origin = placeLine (line, line.getWidth() * scale, area, justification);
+    lines.push_back ({ std::move (line), origin.x, origin.y, scale });
+}
+
+/** Too wide for one line even squeezed: as JUCE does, as many lines as the text needs at about
+    the area's width, allowing 80 px for words of uneven length, up to maximumLines and while the
+    font that shares out the height stays at 8 px or more. Each line then takes an equal share of
+    the text's width, never more than the area holds squeezed, and the lines are stacked one font
+    height apart, centred as a block by the vertical flags. */
+void FittedText::split (const juce::String& text, const juce::Font& font, float lineWidth, juce::Rectangle<float> area,
+                        juce::Justification justification, int maximumLines, float minimumScale, Direction direction)
+{
+    if (isShortUnbreakable (text))
+        maximumLines = 1;
+    maximumLines = std::min (maximumLines, text.length());
+
+    auto lineFont = font;
+    int numLines = 1;
+
+    while (numLines < maximumLines)
+    {
+        ++numLines;
+        const auto share = area.getHeight() / (float) numLines;
+
+        if (share < lineFont.getHeight())
+        {
+            lineFont = lineFont.withHeight (std::max (8.0f, share));
+            lineWidth = Line (text, lineFont, direction).getWidth();
+        }
+
+        if ((float) numLines > (lineWidth + 80.0f) / area.getWidth() || share < 8.0f)
+            break;
+    }
+
+    // A line that would reach the area's bottom takes the rest of the text.
+    const auto pitch = lineFont.getHeight();
+    int lastLine = 0;
+    for (auto bottom = pitch; lastLine < numLines - 1 && bottom < area.getHeight(); bottom += pitch)
+        ++lastLine;
+
+    const auto widthPerLine = std::min (area.getWidth() / minimumScale, lineWidth / (float) numLines);
+    const auto wrapped = detail::breakAsFitted (text, lineFont, direction, widthPerLine,
+                                                area.getWidth() / minimumScale, lastLine + 1);
+
+    const auto total = pitch * (float) wrapped.size();
+    auto top = area.getY() + 0.5f * (area.getHeight() - total);
+    if (justification.testFlags (juce::Justification::top))
+        top = area.getY();
+    else if (justification.testFlags (juce::Justification::bottom))
+        top = area.getBottom() - total;
+
+    const auto eachLine = juce::Justification (justification.getOnlyHorizontalFlags() | juce::Justification::verticallyCentred);
+
+    for (size_t i = 0; i < wrapped.size(); ++i)
+        placeFitted (Line (wrapped[i].text, lineFont, wrapped[i].direction), lineFont,
+                     { area.getX(), top + pitch * (float) i, area.getWidth(), pitch }, eachLine, minimumScale);
+}
+
+void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Rectangle<int> area,
+                     juce::Justification justification, int maximumLines, float minimumHorizontalScale,
+                     Direction direction)
+{
+    if (! text.isEmpty() && ! area.isEmpty() && g.clipRegionIntersects (area))
+        FittedText (text, font, area, justification, maximumLines, minimumHorizontalScale, direction).draw (g);
 }
 } // namespace typeset

@@ -10,23 +10,25 @@ namespace typeset::detail
 {
 namespace
 {
-/** What a shaped line depends on. */
+/** What a shaped line depends on: the same text in two windows' languages may take other faces. */
 struct LineKey
 {
-    juce::String text, typeface;
+    juce::String text, typeface, language;
     int style = 0, direction = 0;
     float height = 0, horizontalScale = 0, kerning = 0;
 
     LineKey (const juce::String& t, const juce::Font& font, Direction d)
-        : text (t), typeface (font.getTypefaceName()), style (font.getStyleFlags()), direction ((int) d),
-          height (font.getHeight()), horizontalScale (font.getHorizontalScale()), kerning (font.getExtraKerningFactor())
+        : text (t), typeface (font.getTypefaceName()), language (layerSettings().language), style (font.getStyleFlags()),
+          direction ((int) d), height (font.getHeight()), horizontalScale (font.getHorizontalScale()),
+          kerning (font.getExtraKerningFactor())
     {
     }
 
     bool operator== (const LineKey& other) const
     {
-        return text == other.text && typeface == other.typeface && style == other.style && direction == other.direction
-            && height == other.height && horizontalScale == other.horizontalScale && kerning == other.kerning;
+        return text == other.text && typeface == other.typeface && language == other.language && style == other.style
+            && direction == other.direction && height == other.height && horizontalScale == other.horizontalScale
+            && kerning == other.kerning;
     }
 };
 
@@ -34,7 +36,8 @@ struct LineKeyHash
 {
     size_t operator() (const LineKey& key) const
     {
-        auto hash = std::hash<juce::String>() (key.text) ^ (std::hash<juce::String>() (key.typeface) << 1);
+        auto hash = std::hash<juce::String>() (key.text) ^ (std::hash<juce::String>() (key.typeface) << 1)
+                  ^ (std::hash<juce::String>() (key.language) << 2);
         for (auto value : { (float) key.style, (float) key.direction, key.height, key.horizontalScale, key.kerning })
             hash = hash * 31 + std::hash<float>() (value);
         return hash;

@@ -4,6 +4,7 @@
 
 #include <unicode/ubrk.h>
 
+#include <map>
 #include <memory>
 
 namespace typeset::detail
@@ -18,29 +19,23 @@ struct IteratorCloser
 using IteratorPtr = std::unique_ptr<UBreakIterator, IteratorCloser>;
 
 /** ICU loads its rules and dictionaries when an iterator opens, so each kind is opened once per
-    language and given new text after that. */
+    language and given new text after that. Windows in different languages take turns to paint,
+    so every language met keeps its own iterators. */
 UBreakIterator* iteratorFor (UBreakIteratorType type)
 {
-    struct Cached
-    {
-        IteratorPtr iterator;
-        int generation = -1;
-    };
+    static std::map<std::pair<int, juce::String>, IteratorPtr> opened;
+    const auto locale = layerSettings().language.replaceCharacter ('-', '_');
+    auto& iterator = opened[{ (int) type, locale }];
 
-    static Cached line, character;
-    auto& cached = type == UBRK_LINE ? line : character;
-
-    if (cached.iterator == nullptr || cached.generation != layerSettings().generation)
+    if (iterator == nullptr)
     {
-        const auto locale = layerSettings().language.replaceCharacter ('-', '_');
         UErrorCode status = U_ZERO_ERROR;
-        cached.iterator.reset (ubrk_open (type, locale.toRawUTF8(), nullptr, 0, &status));
+        iterator.reset (ubrk_open (type, locale.toRawUTF8(), nullptr, 0, &status));
         if (U_FAILURE (status))
-            cached.iterator.reset();
-        cached.generation = layerSettings().generation;
+            iterator.reset();
     }
 
-    return cached.iterator.get();
+    return iterator.get();
 }
 
 std::vector<int> boundaries (const juce::String& text, UBreakIteratorType type)

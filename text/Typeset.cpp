@@ -3,6 +3,8 @@
 #include "text/FaceLibrary.h"
 #include "text/Shaper.h"
 
+#include <utility>
+
 namespace typeset
 {
 Line::Line (const juce::String& text, const juce::Font& font, Direction direction)
@@ -114,13 +116,13 @@ void setFallbackFamilies (const std::vector<juce::String>& families)
     }
 }
 
-void setLanguage (const juce::String& bcp47Tag)
+ScopedLanguage::ScopedLanguage (const juce::String& bcp47Tag)
+    : previous (std::exchange (detail::layerSettings().language, bcp47Tag))
 {
-    auto& settings = detail::layerSettings();
-    if (settings.language != bcp47Tag)
-    {
-        settings.language = bcp47Tag;
-        ++settings.generation;
-    }
+}
+
+ScopedLanguage::~ScopedLanguage()
+{
+    detail::layerSettings().language = previous;
 }
 } // namespace typeset

@@ -134,11 +134,51 @@ void drawText (juce::Graphics& g, const juce::String& text, const juce::Font& fo
                juce::Rectangle<float> area, juce::Justification justification, bool useEllipsis,
                Direction direction = Direction::fromText);
 
-/** As juce::Graphics::drawFittedText: the trimmed text on one line, squeezed horizontally down to
-    minimumHorizontalScale (0 means JUCE's default, 0.7) if it is too wide; when that is not
-    enough, broken between words over up to maximumLines lines (the font shrinking to share the
-    height out); whatever still does not fit ends in "…" at its logical end. A text with line
-    breaks of its own is laid out as a Block instead, as JUCE does. */
+/** Text fitted into a box as juce::Graphics::drawFittedText fits it, laid out once, drawn as
+    often as needed. The trimmed text goes on one line, squeezed horizontally down to
+    minimumHorizontalScale (0 means JUCE's default, 0.7) if it is too wide. When that is not
+    enough and more lines are allowed, it is broken over up to maximumLines lines as JUCE's glyph
+    arrangement breaks it, the font shrinking to share the height out: each line but the last
+    takes about its share of the text and ends at a break opportunity, or inside a word that
+    offers none in reach; a text of up to 12 characters without one stays on one line. A line
+    that still does not fit, squeezed, ends in "…" at its logical end. A text with line breaks of
+    its own is laid out as a Block instead, as JUCE does. */
+class FittedText
+{
+public:
+    FittedText (const juce::String& text, const juce::Font& font, juce::Rectangle<int> area,
+                juce::Justification justification, int maximumLines, float minimumHorizontalScale = 0.0f,
+                Direction direction = Direction::fromText);
+
+    int getNumLines() const noexcept;
+
+    /** A line's text as it is drawn, ending in "…" when it was cut. */
+    juce::String getLineText (int index) const;
+
+    /** True when some of the text did not fit and was cut off. */
+    bool isCurtailed() const noexcept { return curtailed; }
+
+    void draw (juce::Graphics& g) const;
+
+private:
+    struct PlacedLine
+    {
+        Line line;
+        float x = 0, baseline = 0, horizontalScale = 1;
+    };
+
+    void placeFitted (Line line, const juce::Font& font, juce::Rectangle<float> area, juce::Justification justification,
+                      float minimumScale);
+    void split (const juce::String& text, const juce::Font& font, float lineWidth, juce::Rectangle<float> area,
+                juce::Justification justification, int maximumLines, float minimumScale, Direction direction);
+
+    std::vector<PlacedLine> lines;
+    Block block;
+    juce::Rectangle<float> blockArea;
+    bool curtailed = false;
+};
+
+/** As juce::Graphics::drawFittedText: draws a FittedText of the arguments. */
 void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Font& font,
                      juce::Rectangle<int> area, juce::Justification justification, int maximumLines,
                      float minimumHorizontalScale = 0.0f, Direction direction = Direction::fromText);
@@ -151,7 +191,21 @@ juce::Typeface::Ptr createTypefaceFor (const void* data, size_t size);
     Noto faces; families that are not installed are skipped. */
 void setFallbackFamilies (const std::vector<juce::String>& families);
 
-/** The language of the window's texts (a BCP 47 tag): it picks the Japanese, Korean, Traditional
-    or Simplified Chinese forms of Han characters and language-specific shaping. */
-void setLanguage (const juce::String& bcp47Tag);
+/** While it lives, the texts shaped, measured and broken into lines are in this language (a
+    BCP 47 tag): it picks the Japanese, Korean, Traditional or Simplified Chinese forms of Han
+    characters, language-specific shaping and the line-breaking rules. A language belongs to a
+    window, not to the process: each window opens a scope with its own language around the text it
+    draws or lays out, so two windows in two languages keep their own forms. Scopes nest and the
+    innermost applies; outside every scope the language is undetermined. */
+class ScopedLanguage
+{
+public:
+    explicit ScopedLanguage (const juce::String& bcp47Tag);
+    ~ScopedLanguage();
+
+private:
+    juce::String previous;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedLanguage)
+};
 } // namespace typeset

@@ -4,6 +4,8 @@
 #include "text/Shaper.h"
 #include "text/TextBreaks.h"
 
+#include <algorithm>
+
 namespace typeset::detail
 {
 namespace
@@ -35,8 +37,9 @@ public:
         return sums[(size_t) end] - sums[(size_t) start];
     }
 
-    /** The ends of the lines, greedily filled. */
-    std::vector<int> lineEnds (float maxWidth, bool breakLongWords) const
+    /** The ends of the lines, greedily filled; a word wider than maxWidth is broken between
+        characters. */
+    std::vector<int> lineEnds (float maxWidth) const
     {
         std::vector<int> ends;
 
@@ -56,7 +59,7 @@ public:
 
             if (end < 0)
                 end = length();
-            if (breakLongWords && width (start, end) > maxWidth)
+            if (width (start, end) > maxWidth)
                 end = lastCharacterEndWithin (start, end, maxWidth);
 
             ends.push_back (end);
@@ -66,18 +69,80 @@ public:
         return ends;
     }
 
+    /** The ends of the lines as juce::GlyphArrangement's fitted text breaks them: each line but
+        the last runs to the first break opportunity after widthPerLine that squeezing can still
+        bring within squeezeLimit, else to one among the last few characters before widthPerLine,
+        else into its word up to widthPerLine; the last line takes the rest. */
+    std::vector<int> fittedLineEnds (float widthPerLine, float squeezeLimit, int maximumLines) const
+    {
+        std::vector<int> ends;
+
+        for (int start = 0; start < length();)
+        {
+            const auto end = (int) ends.size() + 1 < maximumLines ? fittedLineEnd (start, widthPerLine, squeezeLimit)
+                                                                  : length();
+            ends.push_back (end);
+            start = end;
+            while (start < length() && blanks[(size_t) start])
+                ++start;
+        }
+
+        return ends;
+    }
+
     juce::String substring (int start, int end) const { return text.substring (start, end).trim(); }
 
 private:
+    /** The right edge of [start, end), blanks included, as a glyph's right edge is measured. */
+    float edge (int start, int end) const { return sums[(size_t) end] - sums[(size_t) start]; }
+
+    bool breaksAfter (int position) const { return std::binary_search (breaks.begin(), breaks.end(), position); }
+
+    const std::vector<int>& characterEnds() const
+    {
+        if (characters.empty())
+            characters = characterBoundaries (text);
+        return characters;
+    }
+
+    int fittedLineEnd (int start, float widthPerLine, float squeezeLimit) const
+    {
+        // The characters of the rest of the text, as [begins[i], begins[i + 1]).
+        std::vector<int> begins { start };
+        for (auto boundary : characterEnds())
+            if (boundary > start)
+                begins.push_back (boundary);
+
+        size_t first = 0; // the first character that reaches past widthPerLine
+        while (first + 1 < begins.size() && edge (start, begins[first + 1]) <= widthPerLine)
+            ++first;
+        if (first + 1 >= begins.size())
+            return length();
+
+        for (auto i = first; i + 1 < begins.size(); ++i)
+        {
+            const auto end = begins[i + 1];
+            if (edge (start, end) >= squeezeLimit)
+            {
+                // Too far to squeeze: a break among the few characters before, else inside the word.
+                for (size_t back = 1; (int) back < juce::jmin (7, (int) first - 1); ++back)
+                    if (breaksAfter (begins[first - back + 1]))
+                        return begins[first - back + 1];
+                return begins[juce::jmax ((size_t) 1, first)];
+            }
+            if (breaksAfter (end))
+                return end;
+        }
+
+        return length();
+    }
+
     /** The furthest character boundary before end that keeps [start, boundary) within maxWidth,
         at least one character on. */
     int lastCharacterEndWithin (int start, int end, float maxWidth) const
     {
-        if (characters.empty())
-            characters = characterBoundaries (text);
-
         int best = -1;
-        for (auto boundary : characters)
+        for (auto boundary : characterEnds())
         {
             if (boundary <= start || boundary > end)
                 continue;
@@ -104,7 +169,7 @@ juce::StringArray paragraphsOf (const juce::String& text)
 } // namespace
 
 std::vector<WrappedLine> wrapText (const juce::String& text, const juce::Font& font, float maxWidth,
-                                   Direction direction, bool breakLongWords)
+                                   Direction direction)
 {
     std::vector<WrappedLine> lines;
 
@@ -119,7 +184,7 @@ std::vector<WrappedLine> wrapText (const juce::String& text, const juce::Font& f
         }
 
         int start = 0;
-        for (auto end : paragraph.lineEnds (maxWidth, breakLongWords))
+        for (auto end : paragraph.lineEnds (maxWidth))
         {
             lines.push_back ({ paragraph.substring (start, end), paragraph.direction(), start });
             start = end;
@@ -139,7 +204,7 @@ float balancedWidth (const juce::String& text, const juce::Font& font, float max
     {
         size_t lines = 0;
         for (const auto& paragraph : paragraphs)
-            lines += std::max ((size_t) 1, paragraph.lineEnds (width, true).size());
+            lines += std::max ((size_t) 1, paragraph.lineEnds (width).size());
         return lines;
     };
 
@@ -155,5 +220,21 @@ float balancedWidth (const juce::String& text, const juce::Font& font, float max
     }
 
     return wide;
+}
+
+std::vector<WrappedLine> breakAsFitted (const juce::String& text, const juce::Font& font, Direction direction,
+                                        float widthPerLine, float squeezeLimit, int maximumLines)
+{
+    const Paragraph paragraph (text, font, direction);
+    std::vector<WrappedLine> lines;
+
+    int start = 0;
+    for (auto end : paragraph.fittedLineEnds (widthPerLine, squeezeLimit, maximumLines))
+    {
+        lines.push_back ({ paragraph.substring (start, end), paragraph.direction(), start });
+        start = end;
+    }
+
+    return lines;
 }
 } // namespace typeset::detail

@@ -28,6 +28,41 @@ int indexOf (const juce::String& route)
 }
 
 /** Pumps the message queue until the caption shows text, for at most a second. */
+/** Whether two pictures have the same size and every pixel the same. */
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+    const juce::Image::BitmapData pa (a, juce::Image::BitmapData::readOnly), pb (b, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (pa.getPixelColour (x, y) != pb.getPixelColour (x, y))
+                return false;
+    return true;
+}
+
+/** Part of the editor as it paints itself, children included. */
+juce::Image paintedArea (VantlesEditor& editor, juce::Rectangle<int> area)
+{
+    return editor.createComponentSnapshot (area, true, 1.0f);
+}
+
+/** The top of a fader, where its label sits. */
+juce::Image paintedLabel (VantlesEditor& editor, const char* faderId)
+{
+    return paintedArea (editor, child (editor, faderId).getBounds().withHeight (30));
+}
+
+/** A pop-up menu item as the editor's Look draws it; menus paint in windows of their own. */
+juce::Image paintedMenuItem (VantlesEditor& editor, const juce::String& text)
+{
+    juce::Image image (juce::Image::ARGB, 160, 25, true);
+    juce::Graphics g (image);
+    editor.getLookAndFeel().drawPopupMenuItem (g, image.getBounds(), false, true, false, false, false, text, {},
+                                               nullptr, nullptr);
+    return image;
+}
+
 bool waitForCaption (VantlesEditor& editor, const juce::String& text)
 {
     auto& caption = childAs<juce::Label> (editor, "species-label");
@@ -105,6 +140,38 @@ TEST_F (EditorLanguage, RightToLeftMirrorsTheWindowInOneStep)
     EXPECT_EQ (child (*editor, "tone").getBounds(), computeEditorLayout (936, 620, false).faders[0]);
     EXPECT_FALSE (childAs<BirdFader> (*editor, "release").isRightToLeft());
     EXPECT_EQ (childAs<juce::Label> (*editor, "scientific").getJustificationType(), juce::Justification::centredLeft);
+}
+
+// Two instances in one host, one Japanese and one Simplified Chinese: "音色" and "音量" are the
+// same words in both, drawn in each window's own forms of the characters.
+TEST_F (EditorLanguage, EachWindowKeepsTheFormsOfItsOwnLanguage)
+{
+    processor->setUiLanguage ("ja");
+    reopenEditor();
+    const auto panel = VantlesEditorProbe::panelArea (*editor);
+    const auto japanesePanel = paintedArea (*editor, panel);
+    const auto japaneseItem = paintedMenuItem (*editor, juce::String::fromUTF8 ("音量"));
+
+    VantlesProcessor chineseProcessor;
+    chineseProcessor.setUiLanguage ("zh");
+    VantlesEditor chineseEditor (chineseProcessor, juce::KeyPress::isKeyCurrentlyDown);
+    const auto chineseTone = paintedLabel (chineseEditor, "tone");
+    const auto chineseItem = paintedMenuItem (chineseEditor, juce::String::fromUTF8 ("音量"));
+
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        editor->timerCallback();
+        chineseEditor.timerCallback();
+    }
+
+    EXPECT_TRUE (samePixels (paintedArea (*editor, panel), japanesePanel));
+    EXPECT_TRUE (samePixels (paintedMenuItem (*editor, juce::String::fromUTF8 ("音量")), japaneseItem));
+
+    // The same word, painted in the other window, takes the other forms.
+    ASSERT_EQ (child (*editor, "tone").getTitle(), child (chineseEditor, "tone").getTitle());
+    EXPECT_FALSE (samePixels (paintedLabel (*editor, "tone"), chineseTone));
+    EXPECT_FALSE (samePixels (japaneseItem, chineseItem));
+    EXPECT_TRUE (samePixels (paintedLabel (chineseEditor, "tone"), chineseTone));
 }
 
 TEST_F (EditorLanguage, ShortFaderLabelsOnlyForSpanishAndEnglish)

@@ -17,6 +17,7 @@ struct VantlesEditorProbe
     static juce::Rectangle<int> panelArea (const VantlesEditor& editor) { return editor.panelArea; }
     static juce::Rectangle<int> sectionArea (const VantlesEditor& editor, int i) { return editor.sectionAreas[(size_t) i]; }
     static const juce::String& sectionTitle (const VantlesEditor& editor, int i) { return editor.sectionTitles[(size_t) i]; }
+    static typeset::FittedText sectionHeading (const VantlesEditor& editor, int i) { return editor.sectionHeading (i); }
 };
 
 namespace rig

@@ -1,6 +1,7 @@
 // Single lines in a box: justification, squeezing, cutting with an ellipsis, measuring.
 #include "TextImages.h"
 #include "text/Typeset.h"
+#include "text/FaceLibrary.h"
 #include "text/Wrapping.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST (Fitting, CutsFallBetweenWholeCharacters)
 
 TEST (Fitting, ManyLinesShareTheHeight)
 {
-    // Two lines when one does not fit, each within the box; a single word is never split.
+    // Two lines when one does not fit, each within the box.
     const auto twoWords = juce::String ("Realimentación Reverberación");
     const juce::Rectangle<int> tall (20, 10, 110, 44);
     const auto ink = textimages::inkBounds (drawFitted (twoWords, juce::Justification::centred, 2, 0.8f, tall, 15.0f));
@@ -204,7 +205,103 @@ TEST (Fitting, ManyLinesShareTheHeight)
     EXPECT_LE (ink.getRight(), tall.getRight() + 1);
     EXPECT_GE (ink.getX(), tall.getX() - 1);
 
-    const auto oneWord = textimages::inkBounds (drawFitted ("Realimentación", juce::Justification::centred, 2, 0.8f,
-                                                            tall.withWidth (60), 15.0f));
-    EXPECT_LT (oneWord.getHeight(), 16);
+    // A single long word is broken over the lines too, and drawn within the box.
+    const auto oneWord = tall.withWidth (60);
+    const auto wordInk = textimages::inkBounds (drawFitted ("Realimentación", juce::Justification::centred, 2, 0.8f,
+                                                            oneWord, 15.0f));
+    EXPECT_GT (wordInk.getHeight(), 20);
+    EXPECT_LE (wordInk.getRight(), oneWord.getRight() + 1);
+    EXPECT_GE (wordInk.getX(), oneWord.getX() - 1);
+}
+
+namespace
+{
+/** The lines that JUCE's own fitted text makes: its glyphs' characters, grouped by baseline. */
+juce::StringArray linesOfJuce (const juce::String& text, const juce::Font& font, juce::Rectangle<int> area,
+                               int maximumLines, float minimumScale)
+{
+    juce::GlyphArrangement arrangement;
+    arrangement.addFittedText (font, text, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
+                               (float) area.getHeight(), juce::Justification::centred, maximumLines, minimumScale);
+    juce::StringArray lines;
+    float baseline = -1.0e9f;
+
+    for (int i = 0; i < arrangement.getNumGlyphs(); ++i)
+    {
+        const auto& glyph = arrangement.getGlyph (i);
+        if (glyph.getBaselineY() != baseline)
+            lines.add ({});
+        baseline = glyph.getBaselineY();
+        lines.getReference (lines.size() - 1) += juce::String::charToString (glyph.getCharacter());
+    }
+
+    lines.trim();
+    return lines;
+}
+
+/** The lines of the layer's fitted text, with JUCE's three dots where it puts "…". */
+juce::StringArray linesOfLayer (const typeset::FittedText& fitted)
+{
+    juce::StringArray lines;
+    for (int i = 0; i < fitted.getNumLines(); ++i)
+        lines.add (fitted.getLineText (i).replace (utf8 ("…"), "..."));
+    return lines;
+}
+
+struct FittedCase
+{
+    const char* text;
+    int width, height, maximumLines;
+    float minimumScale;
+};
+} // namespace
+
+// The layer breaks, shrinks and cuts where JUCE's glyph arrangement does. A face without kerning
+// (the monospaced Latin of Noto Sans Mono CJK) gives both the same widths, so the lines must match.
+TEST (Fitting, BreaksWhereJuceFittedTextBreaks)
+{
+    auto* face = typeset::detail::FaceLibrary::get().findFamily ("Noto Sans Mono CJK JP", {});
+    ASSERT_NE (face, nullptr);
+    const auto font = juce::Font (juce::Typeface::Ptr (face)).withHeight (11.5f);
+
+    const FittedCase cases[] = {
+        { "Äänenvoimakkuus", 40, 27, 2, 0.8f },           // one long word over two lines
+        { "Äänenvoimakkuus", 24, 27, 2, 0.8f },           // the second line still too wide: cut
+        { "Realimentación", 30, 20, 2, 0.8f },            // the font shrinks to share out the height
+        { "Reverberationszeit", 20, 50, 5, 0.7f },        // many short lines in a smaller font
+        { "Geschwindigkeit", 20, 27, 2, 0.8f },           // broken inside the word, then cut
+        { "Tonhöhe", 20, 27, 2, 0.8f },                   // up to 12 characters: one line, cut
+        { "Ton-Höhe", 20, 27, 2, 0.8f },                  // a hyphen lets it break
+        { "Tiempo de eco", 40, 27, 2, 0.8f },             // two words
+        { "Tiempo de eco largo", 60, 27, 2, 0.8f },       // the break after the line's share
+        { "Zeit bis Abklingen der Hallfahne", 70, 40, 3, 0.76f }, // the rest fits the second line
+        { "Realimentacióndeleco muy", 60, 27, 2, 0.8f },  // no break within reach: inside the word
+        { "Nachhall Abklingzeitkonstante", 80, 27, 2, 0.8f }, // the break a few characters back
+        { "Realimentación", 40, 20, 1, 0.76f },           // one line allowed: squeezed, then cut
+        { "Ecos", 40, 20, 2, 0.8f },                      // fits
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.text) + " in " + juce::String (c.width) + " x " + juce::String (c.height));
+        const auto text = utf8 (c.text);
+        const juce::Rectangle<int> area (0, 0, c.width, c.height);
+        const typeset::FittedText fitted (text, font, area, juce::Justification::centred, c.maximumLines, c.minimumScale);
+        const auto fromLayer = linesOfLayer (fitted);
+        const auto fromJuce = linesOfJuce (text, font, area, c.maximumLines, c.minimumScale);
+
+        ASSERT_EQ (fromLayer.size(), fromJuce.size()) << fromLayer.joinIntoString ("|") << " / " << fromJuce.joinIntoString ("|");
+        for (int i = 0; i < fromLayer.size(); ++i)
+        {
+            // One "…" takes less room than JUCE's three dots, so a cut line may keep more: the
+            // same line must be cut, from the same start.
+            const auto cut = fromLayer[i].endsWith ("..."), juceCut = fromJuce[i].endsWith ("...");
+            EXPECT_EQ (cut, juceCut) << fromLayer[i] << " / " << fromJuce[i];
+            if (cut && juceCut)
+                EXPECT_TRUE (fromLayer[i].dropLastCharacters (3).startsWith (fromJuce[i].dropLastCharacters (3))) << fromLayer[i] << " / " << fromJuce[i];
+            else
+                EXPECT_EQ (fromLayer[i], fromJuce[i]);
+        }
+        EXPECT_EQ (fitted.isCurtailed(), fromLayer.joinIntoString ("").contains ("..."));
+    }
 }
