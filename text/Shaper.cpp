@@ -97,40 +97,40 @@ private:
 
 LineCache* LineCache::instance = nullptr;
 
-Face* namedFamily (const char* family, FaceStyle style, bool hinted)
-{
-    auto* face = FaceLibrary::get().findFamily (family, style);
-    if (face != nullptr && hinted)
-        face->setVerticalHinting (true);
-    return face;
-}
-
+/** The primary face is the first installed family of the role; the families after it serve
+    characters it lacks. A named family that is not installed gets the default one, as JUCE would
+    do. */
 PrimaryFace resolvePrimary (const juce::Font& font)
 {
+    auto& library = FaceLibrary::get();
     PrimaryFace primary;
     primary.style = { font.isBold(), font.isItalic() };
-    const auto& name = font.getTypefaceName();
+    primary.role = roleOf (font.getTypefaceName());
 
-    if (name == juce::Font::getDefaultSansSerifFontName())
+    if (primary.role == FaceRole::named)
     {
-        primary.face = namedFamily ("Noto Sans", primary.style, true);
-        primary.useFallbackFamilies = true;
+        if (auto* own = dynamic_cast<Face*> (font.getTypefacePtr().get()))
+            primary.face = own;
+        else
+            primary.face = library.findFamily (font.getTypefaceName(), primary.style);
+
+        if (primary.face != nullptr)
+            return primary;
     }
-    else if (name == juce::Font::getDefaultSerifFontName())
-        primary.face = namedFamily ("Noto Serif", primary.style, true);
-    else if (name == juce::Font::getDefaultMonospacedFontName())
-        primary.face = namedFamily ("Noto Sans Mono", primary.style, false);
-    else if (auto* own = dynamic_cast<Face*> (font.getTypefacePtr().get()))
-        primary.face = own;
-    else
-        primary.face = FaceLibrary::get().findFamily (name, primary.style);
 
-    // A family that is not installed gets the default one, as JUCE would do.
-    if (primary.face == nullptr)
-        primary.face = namedFamily ("Noto Sans", primary.style, true);
-    if (primary.face == nullptr)
-        primary.face = FaceLibrary::get().findAnyFaceFor ('a', primary.style);
+    auto families = roleFamilies (primary.role, thisPlatform, layerSettings().fallbackFamilies);
+    auto first = families.begin();
 
+    for (; first != families.end() && primary.face == nullptr; ++first)
+        primary.face = library.findFamily (*first, primary.style);
+
+    // Vertical hinting is measured on Latin letters, which the faces of these families all have.
+    if (primary.face != nullptr && primary.role != FaceRole::monospaced)
+        primary.face->setVerticalHinting (true);
+    if (primary.face == nullptr)
+        primary.face = library.findCoveringFace ('a', primary.style, primary.role);
+
+    primary.fallbackFamilies.assign (first, families.end());
     return primary;
 }
 
