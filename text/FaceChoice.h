@@ -39,9 +39,10 @@ constexpr auto thisPlatform = FontPlatform::linuxDesktop;
 #endif
 
 /** The families that text of a default role is drawn in, best first: the first one installed is
-    the primary face, and those after it serve the characters the primary lacks, before the Noto
-    faces of each script. On Windows the list starts with the family that JUCE itself gives the
-    default name there; the sans-serif role then takes the window's fallback families. */
+    the primary face, and all but the first serve the characters the primary lacks, before the Noto
+    faces of each script. The list starts with the family that JUCE itself gives the default name
+    on Windows, or the Noto family of the same design on Linux; the sans-serif role then takes the
+    window's fallback families, and on Windows Noto comes last. */
 std::vector<juce::String> roleFamilies (FaceRole role, FontPlatform platform,
                                         const std::vector<juce::String>& fallbackFamilies);
 

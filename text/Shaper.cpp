@@ -97,9 +97,10 @@ private:
 
 LineCache* LineCache::instance = nullptr;
 
-/** The primary face is the first installed family of the role; the families after it serve
-    characters it lacks. A named family that is not installed gets the default one, as JUCE would
-    do. */
+/** The primary face is the first installed family of the role. The families after the role's
+    default one serve the characters it lacks, the primary among them when it is not the default
+    family, so that the fallback list keeps its order. A named family that is not installed gets
+    the default one, as JUCE would do. */
 PrimaryFace resolvePrimary (const juce::Font& font)
 {
     auto& library = FaceLibrary::get();
@@ -118,11 +119,10 @@ PrimaryFace resolvePrimary (const juce::Font& font)
             return primary;
     }
 
-    auto families = roleFamilies (primary.role, thisPlatform, layerSettings().fallbackFamilies);
-    auto first = families.begin();
+    const auto families = roleFamilies (primary.role, thisPlatform, layerSettings().fallbackFamilies);
 
-    for (; first != families.end() && primary.face == nullptr; ++first)
-        primary.face = library.findFamily (*first, primary.style);
+    for (auto family = families.begin(); family != families.end() && primary.face == nullptr; ++family)
+        primary.face = library.findFamily (*family, primary.style);
 
     // Vertical hinting is measured on Latin letters, which the faces of these families all have.
     if (primary.face != nullptr && primary.role != FaceRole::monospaced)
@@ -130,7 +130,7 @@ PrimaryFace resolvePrimary (const juce::Font& font)
     if (primary.face == nullptr)
         primary.face = library.findCoveringFace ('a', primary.style, primary.role);
 
-    primary.fallbackFamilies.assign (first, families.end());
+    primary.fallbackFamilies.assign (families.begin() + 1, families.end());
     return primary;
 }
 
