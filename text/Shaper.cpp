@@ -124,8 +124,8 @@ PrimaryFace resolvePrimary (const juce::Font& font)
     for (auto family = families.begin(); family != families.end() && primary.face == nullptr; ++family)
         primary.face = library.findFamily (*family, primary.style);
 
-    // Vertical hinting is measured on Latin letters, which the faces of these families all have.
-    if (primary.face != nullptr && primary.role != FaceRole::monospaced)
+    // Vertical hinting is measured on Latin letters: a primary without them is left unhinted.
+    if (primary.face != nullptr && primary.role != FaceRole::monospaced && primary.face->hasCharacter ('x'))
         primary.face->setVerticalHinting (true);
     if (primary.face == nullptr)
         primary.face = library.findCoveringFace ('a', primary.style, primary.role);

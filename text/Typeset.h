@@ -15,14 +15,16 @@
     clipping, colour and transform apply as usual.
 
     A text is given with the juce::Font that would have gone to juce::Graphics: its family picks
-    the primary face (JUCE's default sans-serif and serif names stand for the families JUCE gives
-    them on Windows, Verdana and Times New Roman, then Noto Sans and Noto Serif; a typeface from
-    createTypefaceFor is used as it is; any other name is looked up by family); height, bold,
-    italic, horizontal scale and extra kerning mean what they mean to juce::Font. Characters that
-    the primary face lacks come from the families after it (for the sans-serif, the fallback
-    families), then from the Noto face of their script, then from the installed face that has
-    them and suits the role best: a serif for serif text. Baseline and line height always follow
-    the primary face, so texts in different scripts line up.
+    the primary face. JUCE's default sans-serif and serif names stand for Noto Sans and Noto Serif
+    on Linux; on Windows for the families JUCE gives them there, Verdana and Times New Roman, then
+    (for the sans-serif) the fallback families, then Noto where it is installed, the first
+    installed one leading. A typeface from createTypefaceFor is used as it is; any other name is
+    looked up by family. Height, bold, italic, horizontal scale and extra kerning mean what they
+    mean to juce::Font. Characters that the primary face lacks come from the families after the
+    default one (for the sans-serif, the fallback families), then from the Noto face of their
+    script, then from the installed face that has them and suits the kind of text best: a serif
+    for serif text, a symbol face only where no other has them. Baseline and line height always
+    follow the primary face, so texts in different scripts line up.
 
     Justification, fitting and ellipsis follow juce::Graphics::drawText and drawFittedText. The
     colour is the juce::Graphics' current one. Message thread only.
