@@ -6,8 +6,9 @@
 #    finds the instrument's name, vendor, version, category and parameters and hears its notes;
 #    the face check draws each kind of the window's text (interface text, the bold serif title
 #    word, the italic scientific name) in the faces that fonts folders of its own making must give;
-#    the standalone program opens its window and quits when the window is closed, both with an
-#    empty Windows fonts folder (Wine's own) and with a few fonts in it.
+#    the standalone program opens its window and quits when the window is closed, with an empty
+#    Windows fonts folder (Wine's own), with a few Noto fonts in it and with stand-ins for some of
+#    the Windows families.
 # Exits non-zero when any check fails.
 #
 # usage: tools/windows/check.sh [BUILD_ROOT]    (default: build)

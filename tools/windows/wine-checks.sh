@@ -162,7 +162,11 @@ rm -f "$fonts_folder"/*
 standalone_opens_and_quits "empty Windows fonts folder" no-fonts
 cp "${test_fonts[@]}" "$fonts_folder/"
 standalone_opens_and_quits "Noto fonts in the Windows fonts folder" noto-fonts
-rm -f "$fonts_folder"/Noto*
+rm -f "$fonts_folder"/*
+# The window drawn with a primary face that has no Latin letters and serifs only in bold.
+cp "$stand_ins"/{DejaVuMathTeXGyre,nirmala,ebrima,ebrimabd,gadugi,seguisym,DejaVuSerif-Bold}.ttf "$fonts_folder/"
+standalone_opens_and_quits "stand-ins for some of the fallback families" stand-ins
+rm -f "$fonts_folder"/*
 
 # Ends the Wine server of the prefix before the virtual display goes away.
 WINEPREFIX="$wine_prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
