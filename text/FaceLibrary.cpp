@@ -29,8 +29,11 @@ FcConfig* createConfig()
    #if JUCE_WINDOWS
     auto* config = FcConfigCreate();
     const auto fonts = juce::File::getSpecialLocation (juce::File::windowsSystemDirectory).getSiblingFile ("Fonts");
+    // In name order, so that faces fontconfig rates alike keep one order on every machine.
+    auto files = fonts.findChildFiles (juce::File::findFiles, false, "*.ttf;*.ttc;*.otf");
+    files.sort();
     if (config != nullptr)
-        for (const auto& file : fonts.findChildFiles (juce::File::findFiles, false, "*.ttf;*.ttc;*.otf"))
+        for (const auto& file : files)
             FcConfigAppFontAddFile (config, (const FcChar8*) file.getFullPathName().toRawUTF8());
     return config;
    #else
@@ -147,8 +150,8 @@ Face* FaceLibrary::findFamily (const juce::String& family, FaceStyle style)
     return face;
 }
 
-Face* FaceLibrary::firstWithAll (const std::vector<juce::String>& families, FaceStyle style,
-                                 const juce::juce_wchar* chars, int numChars)
+Face* FaceLibrary::findFirstWithAll (const std::vector<juce::String>& families, FaceStyle style,
+                                     const juce::juce_wchar* chars, int numChars)
 {
     for (const auto& family : families)
         if (auto* face = findFamily (family, style))
@@ -160,17 +163,12 @@ Face* FaceLibrary::firstWithAll (const std::vector<juce::String>& families, Face
 Face* FaceLibrary::findScriptFace (hb_script_t script, const juce::String& language, FaceStyle style,
                                    const juce::juce_wchar* chars, int numChars)
 {
-    return firstWithAll (familiesForScript (script, language), style, chars, numChars);
+    return findFirstWithAll (familiesForScript (script, language), style, chars, numChars);
 }
 
-Face* FaceLibrary::findFallbackFamilyFace (FaceStyle style, const juce::juce_wchar* chars, int numChars)
+Face* FaceLibrary::findCoveringFace (juce::juce_wchar c, FaceStyle style, FaceRole role)
 {
-    return firstWithAll (layerSettings().fallbackFamilies, style, chars, numChars);
-}
-
-Face* FaceLibrary::findAnyFaceFor (juce::juce_wchar c, FaceStyle style)
-{
-    const auto key = std::make_pair (c, style.key());
+    const auto key = std::make_tuple (c, style.key(), role);
     const auto found = facesByCharacter.find (key);
 
     if (found != facesByCharacter.end())
@@ -191,17 +189,25 @@ Face* FaceLibrary::findAnyFaceFor (juce::juce_wchar c, FaceStyle style)
 
         if (auto* fonts = FcFontSort (config, pattern, FcFalse, nullptr, &result))
         {
-            for (int i = 0; i < fonts->nfont && face == nullptr; ++i)
+            std::vector<Face*> candidates ((size_t) fonts->nfont, nullptr);
+
+            const auto chosen = pickSuitableFace (fonts->nfont, role, [&] (int i) -> std::optional<FaceClass>
             {
                 FcCharSet* fontChars = nullptr;
                 if (FcPatternGetCharSet (fonts->fonts[i], FC_CHARSET, 0, &fontChars) != FcResultMatch
                     || ! FcCharSetHasChar (fontChars, (FcChar32) c))
-                    continue;
+                    return std::nullopt;
 
                 auto* candidate = loadFile (patternString (fonts->fonts[i], FC_FILE), patternInteger (fonts->fonts[i], FC_INDEX));
-                if (candidate != nullptr && candidate->hasCharacter (c))
-                    face = candidate;
-            }
+                if (candidate == nullptr || ! candidate->hasCharacter (c))
+                    return std::nullopt;
+
+                candidates[(size_t) i] = candidate;
+                return candidate->getFaceClass();
+            });
+
+            if (chosen >= 0)
+                face = candidates[(size_t) chosen];
 
             FcFontSetDestroy (fonts);
         }

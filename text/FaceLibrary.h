@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace typeset::detail
@@ -48,11 +49,13 @@ public:
     Face* findScriptFace (hb_script_t script, const juce::String& language, FaceStyle style,
                           const juce::juce_wchar* chars, int numChars);
 
-    /** The first of the fallback families that has the characters, else null. */
-    Face* findFallbackFamilyFace (FaceStyle style, const juce::juce_wchar* chars, int numChars);
+    /** The first of the families that is installed and has the characters, else null. */
+    Face* findFirstWithAll (const std::vector<juce::String>& families, FaceStyle style,
+                            const juce::juce_wchar* chars, int numChars);
 
-    /** Any installed face that has c, else null. */
-    Face* findAnyFaceFor (juce::juce_wchar c, FaceStyle style);
+    /** Of the installed faces that have c, the one that suits text of the role best (see
+        pickSuitableFace), else null. */
+    Face* findCoveringFace (juce::juce_wchar c, FaceStyle style, FaceRole role);
 
     /** A typeface from font bytes held in memory. */
     Face::Ptr createFromMemory (const void* data, size_t size);
@@ -60,14 +63,13 @@ public:
 private:
     FaceLibrary();
     Face* loadFile (const juce::String& path, int index);
-    Face* firstWithAll (const std::vector<juce::String>& families, FaceStyle style, const juce::juce_wchar* chars, int numChars);
 
     std::shared_ptr<FreeTypeLibrary> freeType;
     FcConfig* config = nullptr;
 
     std::map<juce::String, Face::Ptr> facesByFile;
     std::map<juce::String, Face*> facesByFamily;
-    std::map<std::pair<juce::juce_wchar, int>, Face*> facesByCharacter;
+    std::map<std::tuple<juce::juce_wchar, int, FaceRole>, Face*> facesByCharacter;
 
     static FaceLibrary* instance;
 };

@@ -1,6 +1,7 @@
 #include "text/FontFace.h"
 
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <atomic>
 
@@ -30,6 +31,24 @@ juce::String uniqueName (FT_Face face)
 {
     static std::atomic<int> counter { 0 };
     return textOf (face->family_name) + " " + textOf (face->style_name) + " #" + juce::String (++counter);
+}
+
+FaceClass classOf (FT_Face face)
+{
+    bool symbolEncoding = false;
+    for (int i = 0; i < face->num_charmaps; ++i)
+        symbolEncoding = symbolEncoding || face->charmaps[i]->encoding == FT_ENCODING_MS_SYMBOL;
+
+    std::array<uint8_t, 10> panose {};
+    int ibmFamilyClass = 0;
+
+    if (const auto* os2 = static_cast<const TT_OS2*> (FT_Get_Sfnt_Table (face, FT_SFNT_OS2)))
+    {
+        std::copy (std::begin (os2->panose), std::end (os2->panose), panose.begin());
+        ibmFamilyClass = (int) os2->sFamilyClass;
+    }
+
+    return classifyFace (panose, ibmFamilyClass, symbolEncoding);
 }
 
 struct OutlineSink
@@ -111,6 +130,7 @@ Face::Face (std::shared_ptr<FreeTypeLibrary> lib, hb_blob_t* data, FT_Face face,
     ascender = (float) ftFace->ascender;
     descender = (float) ftFace->descender;
     unitScale = 1.0f / (ascender - descender);
+    faceClass = classOf (ftFace);
 }
 
 Face::~Face()
@@ -125,6 +145,11 @@ bool Face::hasCharacter (juce::juce_wchar c) const
 {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph (hbFont, (hb_codepoint_t) c, &glyph) != 0 && glyph != 0;
+}
+
+juce::String Face::getFamilyName() const
+{
+    return textOf (ftFace->family_name);
 }
 
 float Face::getAscent() const { return ascender * unitScale; }

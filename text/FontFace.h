@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/FaceChoice.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <ft2build.h>
@@ -39,6 +41,12 @@ public:
     ~Face() override;
 
     bool hasCharacter (juce::juce_wchar c) const;
+
+    /** The family name that the font file gives, in its own words. */
+    juce::String getFamilyName() const;
+
+    /** How the face draws, as its OS/2 table and character maps declare it. */
+    FaceClass getFaceClass() const noexcept { return faceClass; }
     hb_font_t* getHarfBuzzFont() const noexcept { return hbFont; }
 
     /** Pixels per font unit for a juce::Font height of 1. */
@@ -69,6 +77,7 @@ private:
     int unitsPerEm = 1000;
     float ascender = 0, descender = 0, unitScale = 0;
     bool verticalHinting = false;
+    FaceClass faceClass = FaceClass::unclassified;
 
     std::mutex outlineLock;
     std::unordered_map<int, juce::Path> outlines;

@@ -15,8 +15,9 @@ bool isNeutralScript (hb_script_t script)
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
-/** Scripts that the primary faces (Noto Sans and Serif) are made for; others try their own
-    script's faces first, even where the primary happens to have a character. */
+/** Scripts that the primary faces (Noto Sans and Serif, Verdana and Times New Roman) are made for;
+    others try their fallback and script faces first, even where the primary happens to have a
+    character. */
 bool isPrimaryScript (hb_script_t script)
 {
     return script == HB_SCRIPT_LATIN || script == HB_SCRIPT_GREEK || script == HB_SCRIPT_CYRILLIC
@@ -122,16 +123,15 @@ Face* chooseFace (const juce::juce_wchar* chars, int numChars, hb_script_t scrip
         return previous;
     if (isPrimaryScript (script) && hasAll (primary.face, chars, numChars))
         return primary.face;
-    if (primary.useFallbackFamilies)
-        if (auto* face = library.findFallbackFamilyFace (primary.style, chars, numChars))
-            return face;
+    if (auto* face = library.findFirstWithAll (primary.fallbackFamilies, primary.style, chars, numChars))
+        return face;
 
     if (auto* face = library.findScriptFace (script, language, primary.style, chars, numChars))
         return face;
 
     if (hasAll (primary.face, chars, numChars))
         return primary.face;
-    if (auto* face = library.findAnyFaceFor (chars[0], primary.style))
+    if (auto* face = library.findCoveringFace (chars[0], primary.style, primary.role))
         return face;
     return primary.face;
 }

@@ -17,12 +17,14 @@ struct Item
     Face* face = nullptr;
 };
 
-/** The primary face of a juce::Font and the style to find fallback faces in. */
+/** The primary face of a juce::Font, the style and role to find fallback faces for, and the
+    families that come before the Noto faces of each script. */
 struct PrimaryFace
 {
     Face* face = nullptr;
     FaceStyle style;
-    bool useFallbackFamilies = false;
+    FaceRole role = FaceRole::sans;
+    std::vector<juce::String> fallbackFamilies;
 };
 
 struct Itemisation

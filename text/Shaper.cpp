@@ -100,40 +100,40 @@ private:
 
 LineCache* LineCache::instance = nullptr;
 
-Face* namedFamily (const char* family, FaceStyle style, bool hinted)
-{
-    auto* face = FaceLibrary::get().findFamily (family, style);
-    if (face != nullptr && hinted)
-        face->setVerticalHinting (true);
-    return face;
-}
-
+/** The primary face is the first installed family of the role. The families after the role's
+    default one serve the characters it lacks, the primary among them when it is not the default
+    family, so that the fallback list keeps its order. A named family that is not installed gets
+    the default one, as JUCE would do. */
 PrimaryFace resolvePrimary (const juce::Font& font)
 {
+    auto& library = FaceLibrary::get();
     PrimaryFace primary;
     primary.style = { font.isBold(), font.isItalic() };
-    const auto& name = font.getTypefaceName();
+    primary.role = roleOf (font.getTypefaceName());
 
-    if (name == juce::Font::getDefaultSansSerifFontName())
+    if (primary.role == FaceRole::named)
     {
-        primary.face = namedFamily ("Noto Sans", primary.style, true);
-        primary.useFallbackFamilies = true;
+        if (auto* own = dynamic_cast<Face*> (font.getTypefacePtr().get()))
+            primary.face = own;
+        else
+            primary.face = library.findFamily (font.getTypefaceName(), primary.style);
+
+        if (primary.face != nullptr)
+            return primary;
     }
-    else if (name == juce::Font::getDefaultSerifFontName())
-        primary.face = namedFamily ("Noto Serif", primary.style, true);
-    else if (name == juce::Font::getDefaultMonospacedFontName())
-        primary.face = namedFamily ("Noto Sans Mono", primary.style, false);
-    else if (auto* own = dynamic_cast<Face*> (font.getTypefacePtr().get()))
-        primary.face = own;
-    else
-        primary.face = FaceLibrary::get().findFamily (name, primary.style);
 
-    // A family that is not installed gets the default one, as JUCE would do.
-    if (primary.face == nullptr)
-        primary.face = namedFamily ("Noto Sans", primary.style, true);
-    if (primary.face == nullptr)
-        primary.face = FaceLibrary::get().findAnyFaceFor ('a', primary.style);
+    const auto families = roleFamilies (primary.role, thisPlatform, layerSettings().fallbackFamilies);
 
+    for (auto family = families.begin(); family != families.end() && primary.face == nullptr; ++family)
+        primary.face = library.findFamily (*family, primary.style);
+
+    // Vertical hinting is measured on Latin letters: a primary without them is left unhinted.
+    if (primary.face != nullptr && primary.role != FaceRole::monospaced && primary.face->hasCharacter ('x'))
+        primary.face->setVerticalHinting (true);
+    if (primary.face == nullptr)
+        primary.face = library.findCoveringFace ('a', primary.style, primary.role);
+
+    primary.fallbackFamilies.assign (families.begin() + 1, families.end());
     return primary;
 }
 

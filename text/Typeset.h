@@ -15,12 +15,16 @@
     clipping, colour and transform apply as usual.
 
     A text is given with the juce::Font that would have gone to juce::Graphics: its family picks
-    the primary face (JUCE's default sans-serif and serif names stand for Noto Sans and Noto Serif,
-    a typeface from createTypefaceFor is used as it is, any other name is looked up by family);
-    height, bold, italic, horizontal scale and extra kerning mean what they mean to juce::Font.
-    Characters that the primary face lacks come from the fallback families, then from the Noto
-    face of their script, then from any installed face that has them. Baseline and line height
-    always follow the primary face, so texts in different scripts line up.
+    the primary face. JUCE's default sans-serif and serif names stand for Noto Sans and Noto Serif
+    on Linux; on Windows for the families JUCE gives them there, Verdana and Times New Roman, then
+    (for the sans-serif) the fallback families, then Noto where it is installed, the first
+    installed one leading. A typeface from createTypefaceFor is used as it is; any other name is
+    looked up by family. Height, bold, italic, horizontal scale and extra kerning mean what they
+    mean to juce::Font. Characters that the primary face lacks come from the families after the
+    default one (for the sans-serif, the fallback families), then from the Noto face of their
+    script, then from the installed face that has them and suits the kind of text best: a serif
+    for serif text, a symbol face only where no other has them. Baseline and line height always
+    follow the primary face, so texts in different scripts line up.
 
     Justification, fitting and ellipsis follow juce::Graphics::drawText and drawFittedText. The
     colour is the juce::Graphics' current one. Message thread only.
@@ -187,8 +191,8 @@ void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Fo
     layer; null when the data is not a font. The bytes are copied. */
 juce::Typeface::Ptr createTypefaceFor (const void* data, size_t size);
 
-/** Families tried, in order, after the primary face of JUCE's default sans-serif and before the
-    Noto faces; families that are not installed are skipped. */
+/** Families tried, in order, after the family of JUCE's default sans-serif and before the Noto
+    faces; families that are not installed are skipped. */
 void setFallbackFamilies (const std::vector<juce::String>& families);
 
 /** While it lives, the texts shaped, measured and broken into lines are in this language (a

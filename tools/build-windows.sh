@@ -5,7 +5,8 @@
 #       (the bundle: Contents/x86_64-win/Quorrel Vantles.vst3, and the bank in Contents/Resources/)
 #   BUILD_ROOT/windows/plugin/QuorrelVantles_artefacts/Release/Standalone/Quorrel Vantles.exe
 #       (with the bank beside it)
-# and the Windows VST3 host test that tools/windows/check.sh runs under Wine.
+# and the two Windows programs that tools/windows/check.sh runs under Wine: the VST3 host test and
+# the face check (BUILD_ROOT/windows/tests/host/windows/faces/vantles_windows_faces.exe).
 #
 # The third-party libraries are cross-built from Debian's sources into BUILD_ROOT/windows-deps
 # once and reused afterwards. The build runs its own tools (demo bank, brand images) under Wine,
@@ -45,7 +46,7 @@ windows_cmake=(-G Ninja -DCMAKE_BUILD_TYPE=Release
   -DJUCE_DIR="$juce_dir")
 
 cmake -S . -B "$root/windows" "${windows_cmake[@]}" -DVANTLES_BUILD_TESTS=OFF -DVANTLES_BUILD_BENCHMARKS=OFF
-cmake --build "$root/windows" --target QuorrelVantles_VST3 QuorrelVantles_Standalone
+cmake --build "$root/windows" --target QuorrelVantles_VST3 QuorrelVantles_Standalone vantles_windows_faces
 
 cmake -S tests/host/windows -B "$root/windows-host-tests" "${windows_cmake[@]}"
 cmake --build "$root/windows-host-tests"

@@ -11,6 +11,8 @@ packages=(
   libpng-dev libjpeg-dev zlib1g-dev
   libharfbuzz-dev libfribidi-dev libicu-dev
   fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
+  # Faces the tests classify, and the source of the Windows check's own fonts folder.
+  fonts-dejavu-core fonts-dejavu-extra python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   # The Windows deliverables (tools/build-windows.sh): MinGW-w64 with POSIX threads, the tools

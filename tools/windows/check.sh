@@ -4,8 +4,11 @@
 #  - both files carry the version block and import only DLLs that Windows itself has;
 #  - under Wine and a virtual X display: the Windows build of the VST3 host test loads the module,
 #    finds the instrument's name, vendor, version, category and parameters and hears its notes;
-#    the standalone program opens its window and quits when the window is closed, both with an
-#    empty Windows fonts folder (Wine's own) and with a few fonts in it.
+#    the face check draws each kind of the window's text (interface text, the bold serif title
+#    word, the italic scientific name) in the faces that fonts folders of its own making must give;
+#    the standalone program opens its window and quits when the window is closed, with an empty
+#    Windows fonts folder (Wine's own), with a few Noto fonts in it and with stand-ins for some of
+#    the Windows families.
 # Exits non-zero when any check fails.
 #
 # usage: tools/windows/check.sh [BUILD_ROOT]    (default: build)
@@ -38,7 +41,8 @@ if [ "${2:-}" = "--under-display" ]; then
 fi
 
 for file in "$module" "$bundle/Contents/Resources/Quorrel Vantles.bank" "$program" \
-            "$artefacts/Standalone/Quorrel Vantles.bank" "$host_tests"; do
+            "$artefacts/Standalone/Quorrel Vantles.bank" "$host_tests" \
+            "$root/windows/tests/host/windows/faces/vantles_windows_faces.exe"; do
   [ -f "$file" ] || { fail "missing $file (run tools/build-windows.sh first)"; exit 1; }
 done
 
