@@ -9,10 +9,23 @@ namespace xwindow
 {
 namespace
 {
+// Windows come and go on the shared display while the test looks at them (the program replaces
+// its own window while it sets up; other tests open theirs), so a request may name a window that
+// is already gone. Xlib's default handler would end the whole test program on that error, and
+// leave the program under test running without its parent.
+int ignoreError (Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 /** One connection for the whole test program; BareXServer.cpp keeps the server's atoms alive. */
 Display* display()
 {
-    static Display* const connection = XOpenDisplay (nullptr);
+    static Display* const connection = []
+    {
+        XSetErrorHandler (ignoreError);
+        return XOpenDisplay (nullptr);
+    }();
     return connection;
 }
 

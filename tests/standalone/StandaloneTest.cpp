@@ -57,10 +57,13 @@ TEST (Standalone, StartedByNameThroughPathFindsItsBank)
     ASSERT_NE (window, 0u) << "the program opened no window; " << (standalone.isRunning() ? "it is still running" : "it ended with " + std::to_string (standalone.waitForExit (0)));
 
     // A request that reaches the window while the program is still setting it up can go unseen,
-    // so it is repeated until the program quits, as a person would press the close button again.
+    // and the program may replace the window meanwhile, so the request is repeated to the window
+    // it shows now until the program quits, as a person would press the close button again.
     const auto quitDeadline = juce::Time::getMillisecondCounter() + (juce::uint32) quitTimeoutMs;
     while (standalone.isRunning() && juce::Time::getMillisecondCounter() < quitDeadline)
     {
+        if (const auto shown = xwindow::findMapped ("Quorrel Vantles"); shown != 0)
+            window = shown;
         xwindow::askToClose (window);
         for (int i = 0; i < 10 && standalone.isRunning(); ++i)
             std::this_thread::sleep_for (std::chrono::milliseconds (50));

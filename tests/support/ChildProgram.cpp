@@ -1,6 +1,7 @@
 #include "ChildProgram.h"
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,9 +52,15 @@ ChildProgram::ChildProgram (const juce::String& file, const juce::StringArray& a
     auto envp = pointersTo (environment);
     const auto folder = workingFolder.getFullPathName().toStdString();
 
+    const auto parent = getpid();
     pid = fork();
     if (pid == 0)
     {
+        // The program ends with the test, however the test ends: a test runner waits on its
+        // output for as long as any child keeps it open.
+        prctl (PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit (127);
         if (chdir (folder.c_str()) == 0)
         {
             environ = envp.data(); // execvp searches the PATH of this new environment
