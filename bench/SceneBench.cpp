@@ -103,13 +103,14 @@ void rasteriser (benchmark::State& state, const char* species, Panel panel)
 
     juce::Image birdImage;
     std::vector<float> depth;
+    juce::Rectangle<int> birdArea;
     size_t next = 0;
     const FrameShare share (state);
     for (auto _ : state)
     {
         const auto& frame = frames[next];
         next = (next + 1) % frames.size();
-        rasteriseBird (birdImage, depth, frame.triangles, flight.profile, frame.pose, frame.phase, panel.width, panel.height);
+        rasteriseBird (birdImage, depth, birdArea, frame.triangles, flight.profile, frame.pose, frame.phase, panel.width, panel.height);
         benchmark::DoNotOptimize (depth.data());
     }
 }
@@ -121,12 +122,13 @@ void sceneWork (benchmark::State& state, const char* species, Panel panel)
     triangles.reserve (7200);
     juce::Image birdImage;
     std::vector<float> depth;
+    juce::Rectangle<int> birdArea;
     const FrameShare share (state);
     for (auto _ : state)
     {
         const auto pose = flight.nextPose();
         buildBirdMesh (triangles, flight.profile, pose);
-        rasteriseBird (birdImage, depth, triangles, flight.profile, pose, flight.animator.phase, panel.width, panel.height);
+        rasteriseBird (birdImage, depth, birdArea, triangles, flight.profile, pose, flight.animator.phase, panel.width, panel.height);
         benchmark::DoNotOptimize (depth.data());
     }
 }
