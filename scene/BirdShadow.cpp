@@ -77,11 +77,11 @@ juce::Rectangle<int> birdShadowArea (const SpeciesProfile& profile, float energy
         return {};
 
     // The smoothed edges stay inside the shapes' pixel boxes; the ring's stroke reaches half its
-    // thickness beyond its ellipse. One pixel more on every side is a margin for rounding.
+    // thickness beyond its ellipse, and a whole thickness leaves room for the stroke's flattening.
     auto area = shapes->fill.getSmallestIntegerContainer();
     if (! shapes->ring.isEmpty())
         area = area.getUnion (shapes->ring.expanded (ringThickness).getSmallestIntegerContainer());
-    return area.expanded (1);
+    return area;
 }
 
 void drawBirdImage (juce::Graphics& g, const juce::Image& birdImage, juce::Rectangle<float> area)

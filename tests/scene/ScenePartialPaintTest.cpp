@@ -8,10 +8,15 @@
 
 #include <cstring>
 
-using scenetest::wholeSceneImage;
 
 namespace
 {
+/** The whole paint of the scene's state, with fresh caches. */
+juce::Image wholeSceneImage (const SpeciesProfile* profile, const CallAnimator& animator, int w, int h)
+{
+    return fixture::WholeScenePainter().paintedImage (profile, animator, w, h);
+}
+
 struct Size
 {
     int width, height;
@@ -148,7 +153,8 @@ TEST (ScenePartialPaint, RepaintingTheRequestedAreaGivesTheWholePaint)
                            { standard.getWidth(), standard.getHeight(), "default window" },
                            { 333, 777, "333 x 777" } };
     for (const auto& size : sizes)
-        for (const char* species : { "Phoenicopterus ruber", "Spheniscus magellanicus", "Ramphastos toco", "Vanellus chilensis" })
+        for (const char* species : { "Phoenicopterus ruber", "Spheniscus magellanicus", "Ramphastos toco", "Vanellus chilensis",
+                                     "Actitis macularius", "Junco hyemalis" })
         {
             scenetest::WatchedScene watched (size.width, size.height);
             auto& scene = watched.scene;
@@ -177,6 +183,49 @@ TEST (ScenePartialPaint, RepaintingTheRequestedAreaGivesTheWholePaint)
             }
             EXPECT_EQ (BirdSceneProbe::animator (scene).energy, 0.0f) << species;
         }
+}
+
+TEST (ScenePartialPaint, ABirdPixelReachesOnlyTheAreaGiven)
+{
+    // One opaque pixel of the bird image, stretched over a white component by JUCE itself, changes
+    // only component pixels inside the area reached from it: at the corners, the edges and inside,
+    // for enlarged, reduced, nearly unscaled (which JUCE blits unscaled) and unequally scaled images.
+    struct Case
+    {
+        BirdImageSize image;
+        int w, h;
+    };
+    const Case cases[] = { { { 140, 140 }, 100, 100 }, { { 920, 381 }, 668, 277 }, { { 920, 502 }, 1158, 632 },
+                           { { 920, 300 }, 921, 300 }, { { 3, 57 }, 3, 41 }, { { 920, 325 }, 1840, 650 } };
+    for (const auto& c : cases)
+    {
+        const int xs[] = { 0, 1, c.image.width / 2, c.image.width - 2, c.image.width - 1 };
+        const int ys[] = { 0, 1, c.image.height / 3, c.image.height - 2, c.image.height - 1 };
+        for (int x : xs)
+            for (int y : ys)
+            {
+                juce::Image birdImage (juce::Image::ARGB, c.image.width, c.image.height, true, juce::SoftwareImageType());
+                birdImage.setPixelAt (x, y, juce::Colours::black);
+                juce::Image canvas (juce::Image::RGB, c.w, c.h, false, juce::SoftwareImageType());
+                canvas.clear (canvas.getBounds(), juce::Colours::white);
+                {
+                    juce::Graphics g (canvas);
+                    drawBirdImage (g, birdImage, canvas.getBounds().toFloat());
+                }
+
+                const auto reached = componentAreaReached ({ x, y, 1, 1 }, c.image, c.w, c.h);
+                int changed = 0;
+                for (int cy = 0; cy < c.h; ++cy)
+                    for (int cx = 0; cx < c.w; ++cx)
+                        if (scenetest::rgbAt (canvas, cx, cy) != 0xFFFFFFu)
+                        {
+                            ++changed;
+                            ASSERT_TRUE (reached.contains (cx, cy)) << c.w << " x " << c.h << ", bird pixel (" << x << ", " << y
+                                                                    << ") changed (" << cx << ", " << cy << ") outside " << reached.toString();
+                        }
+                EXPECT_GT (changed, 0) << c.w << " x " << c.h << ", bird pixel (" << x << ", " << y << ")";
+            }
+    }
 }
 
 TEST (ScenePartialPaint, AMovingBirdRepaintsLessThanTheWholePanel)
