@@ -274,3 +274,48 @@ TEST (ScenePartialPaint, SnapshotsOfPartsEqualTheWholePaint)
         }
     }
 }
+
+TEST (ScenePartialPaint, AScaledContextGetsTheBirdAtItsOwnResolution)
+{
+    // On a high-density display the context scales, and JUCE resamples the bird straight to the
+    // display's pixels within the reached area. Clipped there, its walk along each run starts
+    // elsewhere than over the whole component, so a channel may differ by a step or two of
+    // rounding in a few pixels, never by more. A bird resampled to component pixels first and
+    // then scaled up would differ by far more along its edges.
+    const auto standard = panelOfWindow (936, 620);
+    constexpr int scale = 2;
+    for (const char* species : { "Vanellus chilensis", "Pavo cristatus" })
+    {
+        BirdScene scene;
+        scene.setSize (standard.getWidth(), standard.getHeight());
+        scene.setBird (species, {});
+        setState (scene, { 1.0f, 0.0f, 2.2 });
+
+        const auto paintScaled = [&] (auto&& painter)
+        {
+            juce::Image image (juce::Image::RGB, standard.getWidth() * scale, standard.getHeight() * scale, true, juce::SoftwareImageType());
+            juce::Graphics g (image);
+            g.addTransform (juce::AffineTransform::scale ((float) scale));
+            painter (g);
+            return image;
+        };
+        const auto painted = paintScaled ([&] (juce::Graphics& g) { scene.paint (g); });
+        const auto whole = paintScaled ([&] (juce::Graphics& g) {
+            fixture::WholeScenePainter().paint (g, BirdSceneProbe::profile (scene), BirdSceneProbe::animator (scene),
+                                                standard.getWidth(), standard.getHeight());
+        });
+
+        int largest = 0, differing = 0;
+        for (int y = 0; y < painted.getHeight(); ++y)
+            for (int x = 0; x < painted.getWidth(); ++x)
+            {
+                const auto a = painted.getPixelAt (x, y), b = whole.getPixelAt (x, y);
+                const int difference = juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                                                   std::abs (a.getBlue() - b.getBlue()));
+                largest = juce::jmax (largest, difference);
+                differing += difference > 0 ? 1 : 0;
+            }
+        EXPECT_LE (largest, 2) << species;
+        EXPECT_LT (differing, painted.getWidth() * painted.getHeight() / 20) << species;
+    }
+}
