@@ -178,23 +178,61 @@ bool drawnWithoutResampling (const juce::AffineTransform& t)
         && std::abs (t.mat11 - 1.0f) < tolerance;
 }
 
-/** Resamples the area of the component into the top left of the layer, from the runs that JUCE's
-    software renderer fills when it draws the image over the whole component. */
-void resampleArea (const juce::Image& birdImage, const juce::AffineTransform& toComponent, juce::Rectangle<int> area,
-                   juce::Image& layer, int w, int h)
+/** The runs of the edge table that JUCE's software renderer fills when it draws the image over
+    the whole component: the component's bounds clipped to the image's outline. */
+juce::EdgeTable wholeComponentRuns (const juce::Image& birdImage, const juce::AffineTransform& toComponent, int w, int h)
 {
     juce::Path imageOutline;
     imageOutline.addRectangle (birdImage.getBounds());
     juce::EdgeTable runs (juce::RectangleList<int> (juce::Rectangle<int> (w, h)));
     runs.clipToEdgeTable (juce::EdgeTable (runs.getMaximumBounds(), imageOutline, toComponent));
+    return runs;
+}
 
-    const juce::Image::BitmapData source (birdImage, juce::Image::BitmapData::readOnly);
-    juce::Image::BitmapData target (layer, 0, 0, area.getWidth(), area.getHeight(), juce::Image::BitmapData::writeOnly);
+/** Resamples the area of the component into the same area of the layer. */
+void resampleArea (const juce::Image::BitmapData& source, const juce::EdgeTable& runs, const juce::AffineTransform& toImage,
+                   juce::Rectangle<int> area, juce::Image& layer)
+{
+    juce::Image::BitmapData target (layer, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                    juce::Image::BitmapData::writeOnly);
     for (int y = 0; y < target.height; ++y)
         std::memset (target.getLinePointer (y), 0, (size_t) target.width * (size_t) target.pixelStride);
 
-    ReachedAreaFill fill (source, target, toComponent.inverted(), area);
+    ReachedAreaFill fill (source, target, toImage, area);
     runs.iterate (fill);
+}
+
+/** The columns of the bird image's rows that hold a drawn pixel, within the bird's area. */
+juce::Range<int> columnsHeld (const juce::Image::BitmapData& source, juce::Range<int> rows, juce::Range<int> columns)
+{
+    juce::Range<int> held;
+    for (int y = rows.getStart(); y < rows.getEnd(); ++y)
+    {
+        const auto* line = reinterpret_cast<const juce::uint32*> (source.getLinePointer (y));
+        int first = columns.getStart(), end = columns.getEnd();
+        while (first < end && line[first] == 0)
+            ++first;
+        while (end > first && line[end - 1] == 0)
+            --end;
+        if (first < end)
+            held = held.isEmpty() ? juce::Range<int> (first, end) : held.getUnionWith ({ first, end });
+    }
+    return held;
+}
+
+// The reached area is resampled and blended in bands of component rows, each only as wide as
+// the bird in the image rows it reads: a bird with spread wings or a long tail fills little of
+// its bounding box.
+constexpr int bandRows = 24;
+
+/** The image rows that the component rows read, with the same margin as the area reached. */
+juce::Range<int> imageRowsRead (juce::Range<int> componentRows, int imageHeight, int componentHeight)
+{
+    constexpr int margin = 2;
+    const float scale = (float) imageHeight / (float) componentHeight;
+    const int first = (int) std::floor (((float) componentRows.getStart() + 0.5f) * scale - 0.5f) - margin;
+    const int last = (int) std::floor (((float) componentRows.getEnd() - 0.5f) * scale - 0.5f) + 1 + margin;
+    return { juce::jmax (0, first), juce::jmin (imageHeight, last + 1) };
 }
 } // namespace
 
@@ -240,9 +278,28 @@ juce::Rectangle<int> drawBirdImageArea (juce::Graphics& g, const juce::Image& bi
 
     if (layer.getWidth() != w || layer.getHeight() != h)
         layer = juce::Image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
-    resampleArea (birdImage, toComponent, area, layer, w, h);
 
+    const auto runs = wholeComponentRuns (birdImage, toComponent, w, h);
+    const auto toImage = toComponent.inverted();
+    const BirdImageSize imageSize { birdImage.getWidth(), birdImage.getHeight() };
+    const juce::Image::BitmapData source (birdImage, juce::Image::BitmapData::readOnly);
     g.setOpacity (1.0f);
-    g.drawImageAt (layer.getClippedImage (area.withZeroOrigin()), area.getX(), area.getY(), false);
+    for (int top = area.getY(); top < area.getBottom(); top += bandRows)
+    {
+        const juce::Range<int> rows (top, juce::jmin (top + bandRows, area.getBottom()));
+        const auto read = imageRowsRead (rows, imageSize.height, h).getIntersectionWith (birdArea.getVerticalRange());
+        const auto held = columnsHeld (source, read, birdArea.getHorizontalRange());
+        if (held.isEmpty())
+            continue;
+
+        const auto band = componentAreaReached ({ held.getStart(), read.getStart(), held.getLength(), read.getLength() }, imageSize, w, h)
+                              .getIntersection (area)
+                              .getIntersection ({ 0, rows.getStart(), w, rows.getLength() });
+        if (band.isEmpty())
+            continue;
+
+        resampleArea (source, runs, toImage, band, layer);
+        g.drawImageAt (layer.getClippedImage (band), band.getX(), band.getY(), false);
+    }
     return reached;
 }

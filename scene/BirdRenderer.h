@@ -100,7 +100,7 @@ juce::Rectangle<int> componentAreaReached (juce::Rectangle<int> birdArea, BirdIm
 /** Puts onto the component exactly the pixels that drawBirdImage over the component's whole
     bounds gives in a context at the component's own origin, touching only the component pixels
     that birdArea reaches (and of those only the ones inside the clip). The resampled pixels pass
-    through layer, an ARGB image of the component's size kept by the caller. Returns the area
-    reached. */
+    through the same pixels of layer, an ARGB image of the component's size kept by the caller.
+    Returns the area reached. */
 juce::Rectangle<int> drawBirdImageArea (juce::Graphics& g, const juce::Image& birdImage, juce::Rectangle<int> birdArea,
                                         juce::Image& layer, int w, int h);
