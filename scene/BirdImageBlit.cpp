@@ -132,9 +132,14 @@ private:
         const juce::uint8* right = p + src.pixelStride;
         const juce::uint8* below = p + src.lineStride;
         const juce::uint8* belowRight = below + src.pixelStride;
-        if ((readWord (p) | readWord (right) | readWord (below) | readWord (belowRight)) == 0)
+
+        // Four equal pixels average to themselves exactly (the weights add up to 65536, and the
+        // rounding half of it is shifted away): the clear space around the bird and the inside
+        // of each flat-shaded face, which are most pixels.
+        const auto word = readWord (p);
+        if (readWord (right) == word && readWord (below) == word && readWord (belowRight) == word)
         {
-            std::memset (out, 0, 4); // the common case around the bird: nothing to blend
+            std::memcpy (out, &word, 4);
             return;
         }
 
