@@ -32,6 +32,8 @@ public:
         addToDesktop (0);
         setTopLeftPosition (0, 0);
         setVisible (true);
+        contents = std::make_unique<xwindow::WindowContents> (getPeer()->getNativeHandle());
+        repaint(); // painted again into the storage the contents are now kept in
     }
     ~SceneWindow() override { removeFromDesktop(); }
 
@@ -42,8 +44,7 @@ public:
     {
         getPeer()->performAnyPendingRepaintsNow();
         rig::pumpMessages (30.0);
-        const auto pixels = xwindow::readPixels (getPeer()->getNativeHandle(), sceneArea.getX(), sceneArea.getY(),
-                                                 sceneArea.getWidth(), sceneArea.getHeight());
+        const auto pixels = contents->read (sceneArea.getX(), sceneArea.getY(), sceneArea.getWidth(), sceneArea.getHeight());
         juce::Image image (juce::Image::RGB, sceneArea.getWidth(), sceneArea.getHeight(), true, juce::SoftwareImageType());
         if (pixels.size() != (size_t) (sceneArea.getWidth() * sceneArea.getHeight()))
             return {};
@@ -55,6 +56,7 @@ public:
 
     const juce::Rectangle<int> sceneArea { 17, 29, 640, 300 };
     BirdScene scene;
+    std::unique_ptr<xwindow::WindowContents> contents;
 };
 
 /** The pixels where what the window shows differs from the whole paint. Anti-aliasing a path
@@ -83,6 +85,7 @@ TEST (SceneWindow, ShowsTheWholePaintWhileTheBirdFlies)
     {
         SceneWindow window;
         ASSERT_NE (window.getPeer(), nullptr);
+        ASSERT_TRUE (window.contents->isKept()) << "the X server keeps no window contents";
         auto& scene = window.scene;
         scene.setBird (species, {});
         rig::pumpMessages (100.0);
