@@ -1,7 +1,12 @@
 // The bird scene's cost per painted frame, as a share of the editor's 33 ms timer period:
 // pose and mesh alone, the rasteriser alone, the scene's own work (pose, mesh and rasteriser)
-// and the whole paint into an image, for a light species, the peafowl (the largest mesh) and a
-// walker in flight, at the scene panel of the largest and of the default window.
+// and the paint, for a light species, the peafowl (the largest mesh) and a walker in flight, at
+// the scene panel of the largest and of the default window. The paint is timed three ways in
+// one loop, frame by frame: every step over the whole component as a plain reading of the
+// painting order does it, the component painting its whole area (a new size or bird), and the
+// component's frame as the timer drives it (the tick that finds where the bird goes, then the
+// paint of the area it asked to repaint).
+#include "WholeScenePaint.h"
 #include "scene/BirdMesh.h"
 #include "scene/BirdRenderer.h"
 #include "scene/BirdScene.h"
@@ -16,6 +21,7 @@
 struct BirdSceneProbe
 {
     static CallAnimator& animator (BirdScene& scene) { return scene.animator; }
+    static const SpeciesProfile* profile (const BirdScene& scene) { return scene.profile; }
 };
 
 namespace
@@ -103,13 +109,14 @@ void rasteriser (benchmark::State& state, const char* species, Panel panel)
 
     juce::Image birdImage;
     std::vector<float> depth;
+    juce::Rectangle<int> birdArea;
     size_t next = 0;
     const FrameShare share (state);
     for (auto _ : state)
     {
         const auto& frame = frames[next];
         next = (next + 1) % frames.size();
-        rasteriseBird (birdImage, depth, frame.triangles, flight.profile, frame.pose, frame.phase, panel.width, panel.height);
+        rasteriseBird (birdImage, depth, birdArea, frame.triangles, flight.profile, frame.pose, frame.phase, panel.width, panel.height);
         benchmark::DoNotOptimize (depth.data());
     }
 }
@@ -121,36 +128,99 @@ void sceneWork (benchmark::State& state, const char* species, Panel panel)
     triangles.reserve (7200);
     juce::Image birdImage;
     std::vector<float> depth;
+    juce::Rectangle<int> birdArea;
     const FrameShare share (state);
     for (auto _ : state)
     {
         const auto pose = flight.nextPose();
         buildBirdMesh (triangles, flight.profile, pose);
-        rasteriseBird (birdImage, depth, triangles, flight.profile, pose, flight.animator.phase, panel.width, panel.height);
+        rasteriseBird (birdImage, depth, birdArea, triangles, flight.profile, pose, flight.animator.phase, panel.width, panel.height);
         benchmark::DoNotOptimize (depth.data());
     }
 }
 
-void wholePaint (benchmark::State& state, const char* species, Panel panel)
+/** Gathers the area of the scene's repaint requests, where a window would note it. */
+class RepaintArea : public juce::CachedComponentImage
+{
+public:
+    explicit RepaintArea (juce::Rectangle<int>& requested) : area (requested) {}
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { area = { 0, 0, 1 << 20, 1 << 20 }; return false; }
+    bool invalidate (const juce::Rectangle<int>& r) override { area = area.getUnion (r); return false; }
+    void releaseResources() override {}
+
+private:
+    juce::Rectangle<int>& area;
+};
+
+/** Adds the time of each call to a running total. */
+class Stopwatch
+{
+public:
+    template <typename Work>
+    void time (Work&& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        total += std::chrono::steady_clock::now() - start;
+    }
+
+    double percentOfFrame (benchmark::IterationCount frames) const
+    {
+        return 100.0 * total.count() / (double) std::max<benchmark::IterationCount> (1, frames) / editorFrameSeconds;
+    }
+
+private:
+    std::chrono::duration<double> total {};
+};
+
+void paint (benchmark::State& state, const char* species, Panel panel)
 {
     BirdScene scene;
     scene.setSize (panel.width, panel.height);
     scene.setBird (species, {});
+    scene.setVisible (true);
+    juce::Rectangle<int> requested;
+    scene.setCachedComponentImage (new RepaintArea (requested));
     auto& animator = BirdSceneProbe::animator (scene);
     animator.energy = 1.0f;
+    fixture::WholeScenePainter plain;
 
     juce::Image target (juce::Image::RGB, panel.width, panel.height, true, juce::SoftwareImageType());
     {
-        juce::Graphics first (target); // builds the cached landscape, as the first paint of a size does
-        scene.paint (first);
+        juce::Graphics first (target); // the first paint of a size builds the cached landscapes
+        scene.paintEntireComponent (first, false);
+        plain.paint (first, BirdSceneProbe::profile (scene), animator, panel.width, panel.height);
     }
-    const FrameShare share (state);
+
+    Stopwatch plainPaint, wholePaint, framePaint;
     for (auto _ : state)
     {
         animator.phase += framePhaseStep;
-        juce::Graphics g (target);
-        scene.paint (g);
+        plainPaint.time ([&] {
+            juce::Graphics g (target);
+            plain.paint (g, BirdSceneProbe::profile (scene), animator, panel.width, panel.height);
+        });
+        wholePaint.time ([&] {
+            juce::Graphics g (target);
+            scene.paintEntireComponent (g, false);
+        });
+        framePaint.time ([&] {
+            requested = {};
+            scene.tick (1.0f, 0);
+            juce::Graphics g (target);
+            g.reduceClipRegion (requested);
+            scene.paintEntireComponent (g, false);
+        });
     }
+    scene.setCachedComponentImage (nullptr);
+
+    const double plainShare = plainPaint.percentOfFrame (state.iterations());
+    const double frameShare = framePaint.percentOfFrame (state.iterations());
+    state.counters["plain_percent_of_frame"] = plainShare;
+    state.counters["whole_percent_of_frame"] = wholePaint.percentOfFrame (state.iterations());
+    state.counters["percent_of_frame"] = frameShare;
+    state.counters["frame_over_plain"] = frameShare / plainShare;
 }
 
 constexpr const char* lightSpecies = "Anthus rubescens";
@@ -176,9 +246,9 @@ BENCHMARK_CAPTURE (sceneWork, light_default, lightSpecies, defaultPanel)->UseRea
 BENCHMARK_CAPTURE (sceneWork, peafowl_default, largestMesh, defaultPanel)->UseRealTime();
 BENCHMARK_CAPTURE (sceneWork, walker_default, walker, defaultPanel)->UseRealTime();
 
-BENCHMARK_CAPTURE (wholePaint, light_largest, lightSpecies, largestPanel)->UseRealTime();
-BENCHMARK_CAPTURE (wholePaint, peafowl_largest, largestMesh, largestPanel)->UseRealTime();
-BENCHMARK_CAPTURE (wholePaint, walker_largest, walker, largestPanel)->UseRealTime();
-BENCHMARK_CAPTURE (wholePaint, light_default, lightSpecies, defaultPanel)->UseRealTime();
-BENCHMARK_CAPTURE (wholePaint, peafowl_default, largestMesh, defaultPanel)->UseRealTime();
-BENCHMARK_CAPTURE (wholePaint, walker_default, walker, defaultPanel)->UseRealTime();
+BENCHMARK_CAPTURE (paint, light_largest, lightSpecies, largestPanel)->UseRealTime();
+BENCHMARK_CAPTURE (paint, peafowl_largest, largestMesh, largestPanel)->UseRealTime();
+BENCHMARK_CAPTURE (paint, walker_largest, walker, largestPanel)->UseRealTime();
+BENCHMARK_CAPTURE (paint, light_default, lightSpecies, defaultPanel)->UseRealTime();
+BENCHMARK_CAPTURE (paint, peafowl_default, largestMesh, defaultPanel)->UseRealTime();
+BENCHMARK_CAPTURE (paint, walker_default, walker, defaultPanel)->UseRealTime();

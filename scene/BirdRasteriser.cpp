@@ -69,23 +69,42 @@ struct RasterTarget
     int width, height;
 };
 
-void drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t rgb, RasterTarget& target)
+float doubledArea (const ProjectedVertex (&v)[3])
 {
-    const float area2 = (v[1].sx - v[0].sx) * (v[2].sy - v[0].sy) - (v[2].sx - v[0].sx) * (v[1].sy - v[0].sy);
+    return (v[1].sx - v[0].sx) * (v[2].sy - v[0].sy) - (v[2].sx - v[0].sx) * (v[1].sy - v[0].sy);
+}
+
+/** The pixels of a width × height image that a triangle's box covers, inclusive; empty when the
+    triangle is too small to draw or lies outside the image. */
+juce::Rectangle<int> pixelBox (const ProjectedVertex (&v)[3], float area2, int width, int height)
+{
     if (! (std::abs (area2) >= minDoubledArea)) // also drops triangles with non-finite corners
-        return;
+        return {};
 
     const float left = std::floor (std::min ({ v[0].sx, v[1].sx, v[2].sx }));
     const float right = std::ceil (std::max ({ v[0].sx, v[1].sx, v[2].sx }));
     const float top = std::floor (std::min ({ v[0].sy, v[1].sy, v[2].sy }));
     const float bottom = std::ceil (std::max ({ v[0].sy, v[1].sy, v[2].sy }));
-    if (left > (float) (target.width - 1) || right < 0.0f || top > (float) (target.height - 1) || bottom < 0.0f)
-        return;
+    if (left > (float) (width - 1) || right < 0.0f || top > (float) (height - 1) || bottom < 0.0f)
+        return {};
 
     const int minX = std::max (0, (int) std::max (left, 0.0f));
-    const int maxX = std::min (target.width - 1, (int) std::min (right, (float) (target.width - 1)));
+    const int maxX = std::min (width - 1, (int) std::min (right, (float) (width - 1)));
     const int minY = std::max (0, (int) std::max (top, 0.0f));
-    const int maxY = std::min (target.height - 1, (int) std::min (bottom, (float) (target.height - 1)));
+    const int maxY = std::min (height - 1, (int) std::min (bottom, (float) (height - 1)));
+    return juce::Rectangle<int>::leftTopRightBottom (minX, minY, maxX + 1, maxY + 1);
+}
+
+/** Draws one triangle and returns the box it was drawn in (empty when it was dropped). */
+juce::Rectangle<int> drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t rgb, RasterTarget& target)
+{
+    const float area2 = doubledArea (v);
+    const auto box = pixelBox (v, area2, target.width, target.height);
+    if (box.isEmpty())
+        return box;
+
+    const int minX = box.getX(), maxX = box.getRight() - 1;
+    const int minY = box.getY(), maxY = box.getBottom() - 1;
 
     const auto colour = shadedPixel (rgb, faceShade (v[0].camera, v[1].camera, v[2].camera));
     const float step0 = (v[1].sy - v[2].sy) / area2;
@@ -122,6 +141,21 @@ void drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t rgb, RasterTarge
             }
         }
     }
+    return box;
+}
+
+/** Every triangle of the list with its corners projected, in list order. */
+template <typename Visit>
+void forEachProjected (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera, Visit&& visit)
+{
+    const auto transform = makeViewTransform (pose, camera);
+    for (const auto& triangle : triangles)
+    {
+        const ProjectedVertex corners[3] = { project (transform, triangle.vertices[0]),
+                                             project (transform, triangle.vertices[1]),
+                                             project (transform, triangle.vertices[2]) };
+        visit (corners, triangle.rgb);
+    }
 }
 } // namespace
 
@@ -136,41 +170,64 @@ BirdImageSize birdImageSize (int w, int h)
     return { std::max (2, juce::roundToInt (scale * (float) w)), std::max (2, juce::roundToInt (scale * (float) h)) };
 }
 
-void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdImageSize size)
+void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdImageSize size, juce::Rectangle<int> heldArea)
 {
-    if (birdImage.getWidth() != size.width || birdImage.getHeight() != size.height)
+    const auto wholeImage = juce::Rectangle<int> (size.width, size.height);
+    const auto pixelCount = (size_t) size.width * (size_t) size.height;
+    if (birdImage.getWidth() != size.width || birdImage.getHeight() != size.height || depth.size() != pixelCount)
+    {
         birdImage = juce::Image (juce::Image::ARGB, size.width, size.height, true, juce::SoftwareImageType());
+        depth.assign (pixelCount, 0.0f);
+        return;
+    }
 
-    juce::Image::BitmapData pixels (birdImage, juce::Image::BitmapData::writeOnly);
-    for (int y = 0; y < pixels.height; ++y)
-        std::memset (pixels.getLinePointer (y), 0, (size_t) pixels.width * 4);
+    // Outside the area the last frame drew in, the image and the depth buffer are clear already.
+    const auto area = heldArea.getIntersection (wholeImage);
+    if (area.isEmpty())
+        return;
 
-    depth.assign ((size_t) size.width * (size_t) size.height, 0.0f);
+    juce::Image::BitmapData pixels (birdImage, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                    juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < area.getHeight(); ++y)
+    {
+        std::memset (pixels.getLinePointer (y), 0, (size_t) area.getWidth() * 4);
+        auto* depthRow = depth.data() + (size_t) (area.getY() + y) * (size_t) size.width + (size_t) area.getX();
+        std::fill (depthRow, depthRow + area.getWidth(), 0.0f);
+    }
 }
 
-void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera,
-                         juce::Image& birdImage, std::vector<float>& depth)
+juce::Rectangle<int> rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
+                                         const BirdCamera& camera, juce::Image& birdImage, std::vector<float>& depth)
 {
     jassert (birdImage.getFormat() == juce::Image::ARGB);
     jassert (depth.size() == (size_t) birdImage.getWidth() * (size_t) birdImage.getHeight());
 
     juce::Image::BitmapData pixels (birdImage, juce::Image::BitmapData::writeOnly);
     RasterTarget target { pixels, depth, birdImage.getWidth(), birdImage.getHeight() };
-    const auto transform = makeViewTransform (pose, camera);
-
-    for (const auto& triangle : triangles)
+    juce::Rectangle<int> drawn;
+    forEachProjected (triangles, pose, camera, [&] (const ProjectedVertex (&corners)[3], std::uint32_t rgb)
     {
-        const ProjectedVertex corners[3] = { project (transform, triangle.vertices[0]),
-                                             project (transform, triangle.vertices[1]),
-                                             project (transform, triangle.vertices[2]) };
-        drawTriangle (corners, triangle.rgb, target);
-    }
+        drawn = drawn.getUnion (drawTriangle (corners, rgb, target));
+    });
+    return drawn;
 }
 
-void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, const std::vector<MeshTriangle>& triangles,
-                    const SpeciesProfile& profile, const BirdPose& pose, double phase, int w, int h)
+juce::Rectangle<int> birdAreaOf (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
+                                 const BirdCamera& camera, BirdImageSize image)
+{
+    juce::Rectangle<int> drawn;
+    forEachProjected (triangles, pose, camera, [&] (const ProjectedVertex (&corners)[3], std::uint32_t)
+    {
+        drawn = drawn.getUnion (pixelBox (corners, doubledArea (corners), image.width, image.height));
+    });
+    return drawn;
+}
+
+void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, juce::Rectangle<int>& birdArea,
+                    const std::vector<MeshTriangle>& triangles, const SpeciesProfile& profile, const BirdPose& pose,
+                    double phase, int w, int h)
 {
     const auto size = birdImageSize (w, h);
-    prepareBirdImage (birdImage, depth, size);
-    rasteriseTriangles (triangles, pose, computeBirdCamera (profile, pose, foldedPhase (phase), size), birdImage, depth);
+    prepareBirdImage (birdImage, depth, size, birdArea);
+    birdArea = rasteriseTriangles (triangles, pose, computeBirdCamera (profile, pose, foldedPhase (phase), size), birdImage, depth);
 }

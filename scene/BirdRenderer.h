@@ -60,21 +60,47 @@ ProjectedVertex projectVertex (MeshVector v, const BirdPose& pose, const BirdCam
 BirdImageSize birdImageSize (int w, int h);
 
 /** Makes birdImage an ARGB image of the given size (reallocating only when the size differs)
-    and clears it and the depth buffer. */
-void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdImageSize size);
+    and clears it and the depth buffer. Only heldArea can hold a drawn pixel (everything outside
+    it is clear already), so only heldArea is cleared unless the image is new. */
+void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdImageSize size, juce::Rectangle<int> heldArea);
 
 /** Projects every triangle in list order and draws it flat-shaded with a depth test into a
-    prepared bird image; on an exact depth tie the pixel keeps the triangle drawn first. */
-void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera,
-                         juce::Image& birdImage, std::vector<float>& depth);
+    prepared bird image; on an exact depth tie the pixel keeps the triangle drawn first. Returns
+    the area of the image that the drawn triangles' pixel boxes cover: no pixel outside it was
+    written. */
+juce::Rectangle<int> rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
+                                         const BirdCamera& camera, juce::Image& birdImage, std::vector<float>& depth);
+
+/** The area rasteriseTriangles will report for these triangles in an image of the given size,
+    found without drawing them. */
+juce::Rectangle<int> birdAreaOf (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
+                                 const BirdCamera& camera, BirdImageSize image);
 
 /** The scene's render step: sizes and clears the bird image for a w × h component and draws the
-    triangles with the species' camera. */
-void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, const std::vector<MeshTriangle>& triangles,
-                    const SpeciesProfile& profile, const BirdPose& pose, double phase, int w, int h);
+    triangles with the species' camera. birdArea holds the area drawn by the previous frame on
+    entry and the area drawn by this one on return. */
+void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, juce::Rectangle<int>& birdArea,
+                    const std::vector<MeshTriangle>& triangles, const SpeciesProfile& profile, const BirdPose& pose,
+                    double phase, int w, int h);
 
 /** The soft ground shadow under the bird, in component pixels; none for woodland species. */
 void paintBirdShadow (juce::Graphics& g, const SpeciesProfile& profile, float energy, float w, float h);
 
+/** The component pixels that paintBirdShadow may touch: empty for woodland species. */
+juce::Rectangle<int> birdShadowArea (const SpeciesProfile& profile, float energy, float w, float h);
+
 /** Stretches the bird image over the area, which lies over the landscape and the shadow. */
 void drawBirdImage (juce::Graphics& g, const juce::Image& birdImage, juce::Rectangle<float> area);
+
+/** The component pixels of a w × h component that the bird image's pixels in birdArea reach once
+    drawBirdImage has stretched the image over the whole component: its filter reads the two
+    source pixels on either side of each destination pixel's centre. */
+juce::Rectangle<int> componentAreaReached (juce::Rectangle<int> birdArea, BirdImageSize image, int w, int h);
+
+/** Puts onto the component exactly the pixels that drawBirdImage over the component's whole
+    bounds gives in a context at the component's own origin, touching only the component pixels
+    that birdArea reaches (and of those only the ones inside the clip). The resampled pixels pass
+    through the same pixels of layer, an ARGB image of the component's size kept by the caller.
+    Returns the area reached. */
+juce::Rectangle<int> drawBirdImageArea (juce::Graphics& g, const juce::Image& birdImage, juce::Rectangle<int> birdArea,
+                                        juce::Image& layer, int w, int h);

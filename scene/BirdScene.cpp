@@ -40,9 +40,25 @@ void BirdScene::tick (float voiceActivity, juce::uint64 noteOnCount)
     const float dt = lastTickSeconds == 0.0 ? 1.0f / 24.0f : (float) (now - lastTickSeconds);
     lastTickSeconds = now;
 
-    // An idle scene, or one without a bird, costs no painting at the timer's rate.
+    // An idle scene, or one without a bird, costs no painting at the timer's rate. A moving bird
+    // repaints only where it was and where it goes.
     if (animator.advance (dt, voiceActivity, noteOnCount) && profile != nullptr)
-        repaint();
+        repaint (shownArea.getUnion (upcomingBirdArea()));
+}
+
+juce::Rectangle<int> BirdScene::upcomingBirdArea()
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    if (w < 2 || h < 2)
+        return {};
+
+    const auto pose = computeBirdPose (animator, *profile);
+    buildBirdMesh (*triangles, *profile, pose);
+    const auto size = birdImageSize (w, h);
+    const auto camera = computeBirdCamera (*profile, pose, foldedPhase (animator.phase), size);
+    return componentAreaReached (birdAreaOf (*triangles, pose, camera, size), size, w, h)
+        .getUnion (birdShadowArea (*profile, animator.energy, (float) w, (float) h));
 }
 
 void BirdScene::paint (juce::Graphics& g)
@@ -63,11 +79,15 @@ void BirdScene::paint (juce::Graphics& g)
     g.drawImageAt (background, 0, 0, false);
 
     if (profile == nullptr)
+    {
+        shownArea = {};
         return;
+    }
 
     const auto pose = computeBirdPose (animator, *profile);
     buildBirdMesh (*triangles, *profile, pose);
-    rasteriseBird (birdImage, depth, *triangles, *profile, pose, animator.phase, w, h);
+    rasteriseBird (birdImage, depth, birdArea, *triangles, *profile, pose, animator.phase, w, h);
     paintBirdShadow (g, *profile, animator.energy, (float) w, (float) h);
-    drawBirdImage (g, birdImage, getLocalBounds().toFloat());
+    shownArea = drawBirdImageArea (g, birdImage, birdArea, scaledBird, w, h)
+                    .getUnion (birdShadowArea (*profile, animator.energy, (float) w, (float) h));
 }

@@ -32,6 +32,10 @@ public:
 private:
     friend struct BirdSceneProbe; // lets the scene's tests look at the caches
 
+    /** The part of the component that the bird and its shadow cover in the frame of the current
+        animation state, found without drawing it. */
+    juce::Rectangle<int> upcomingBirdArea();
+
     const SpeciesProfile* profile = nullptr;
     CallAnimator animator;
     double lastTickSeconds = 0.0;
@@ -39,6 +43,9 @@ private:
     juce::Image birdImage;
     std::vector<float> depth;
     std::unique_ptr<std::vector<MeshTriangle>> triangles;
+    juce::Rectangle<int> birdArea;  // the pixels of birdImage that the last frame drew in
+    juce::Image scaledBird;         // the bird resampled to component pixels, on its way to the screen
+    juce::Rectangle<int> shownArea; // the part of the component that the last painted bird and shadow cover
 
     JUCE_DECLARE_NON_COPYABLE (BirdScene)
 };

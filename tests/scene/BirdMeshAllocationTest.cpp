@@ -39,12 +39,13 @@ struct Frame
     {
         const auto pose = computeBirdPose (animator, profile);
         buildBirdMesh (triangles, profile, pose);
-        rasteriseBird (birdImage, depth, triangles, profile, pose, animator.phase, w, h);
+        rasteriseBird (birdImage, depth, birdArea, triangles, profile, pose, animator.phase, w, h);
     }
 
     std::vector<MeshTriangle> triangles;
     juce::Image birdImage;
     std::vector<float> depth;
+    juce::Rectangle<int> birdArea;
 };
 } // namespace
 

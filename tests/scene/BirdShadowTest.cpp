@@ -71,3 +71,35 @@ TEST (BirdShadow, FliersShadowFadesAndTheShoreRingGoesAtFullEnergy)
     EXPECT_TRUE (scenetest::sameImages (shadowOnWhite ("Vanellus chilensis", 1.0f), shadowOnWhite ("Anthus rubescens", 1.0f)));
     EXPECT_TRUE (scenetest::sameImages (shadowOnWhite ("Pterodroma sandwichensis", 0.0f), shadowOnWhite ("Anthus rubescens", 0.0f)));
 }
+
+TEST (BirdShadow, StaysInsideItsArea)
+{
+    // The scene repaints only where the shadow was and where it goes, so every pixel the shadow
+    // touches must lie in the area it names, for every kind of shadow, energy and panel shape.
+    struct Case
+    {
+        int w, h;
+    };
+    for (const auto size : { Case { width, height }, Case { 1158, 632 }, Case { 97, 801 }, Case { 1201, 37 }, Case { 3, 3 } })
+        for (const char* species : { "Rhea americana", "Spheniscus magellanicus", "Anthus rubescens", "Vanellus chilensis", "Ramphastos toco" })
+            for (float energy : { 0.0f, 0.37f, 1.0f })
+            {
+                const auto& profile = profileNamed (species);
+                juce::Image image (juce::Image::RGB, size.w, size.h, false, juce::SoftwareImageType());
+                image.clear (image.getBounds(), juce::Colours::white);
+                {
+                    juce::Graphics g (image);
+                    paintBirdShadow (g, profile, energy, (float) size.w, (float) size.h);
+                }
+                const auto area = birdShadowArea (profile, energy, (float) size.w, (float) size.h);
+                for (int y = 0; y < size.h; ++y)
+                    for (int x = 0; x < size.w; ++x)
+                    {
+                        if (scenetest::rgbAt (image, x, y) != 0xFFFFFFu)
+                        {
+                            ASSERT_TRUE (area.contains (x, y)) << species << " " << energy << " " << size.w << " x " << size.h
+                                                               << ": (" << x << ", " << y << ") outside " << area.toString();
+                        }
+                    }
+            }
+}

@@ -24,7 +24,7 @@ MeshTriangle screenTriangle (std::array<float, 6> xy, std::uint32_t rgb, float z
 
 struct Raster
 {
-    Raster (int width, int height) { prepareBirdImage (image, depth, { width, height }); }
+    Raster (int width, int height) { prepareBirdImage (image, depth, { width, height }, {}); }
 
     void draw (const std::vector<MeshTriangle>& triangles, const BirdCamera& camera = screenCamera)
     {
@@ -220,12 +220,14 @@ TEST (Rasteriser, PreparedImageIsReusedAndCleared)
 {
     juce::Image image;
     std::vector<float> depth;
-    prepareBirdImage (image, depth, { 20, 16 });
+    prepareBirdImage (image, depth, { 20, 16 }, {});
     ASSERT_TRUE (image.isARGB());
     const auto* pixels = image.getPixelData();
 
-    rasteriseTriangles ({ screenTriangle ({ -5, -5, 90, -5, -5, 90 }, 0xFFFFFF) }, {}, screenCamera, image, depth);
-    prepareBirdImage (image, depth, { 20, 16 });
+    // Clearing the area the triangles were drawn in clears the whole image.
+    const auto drawn = rasteriseTriangles ({ screenTriangle ({ -5, -5, 90, -5, -5, 90 }, 0xFFFFFF) }, {}, screenCamera, image, depth);
+    EXPECT_EQ (drawn, juce::Rectangle<int> (0, 0, 20, 16));
+    prepareBirdImage (image, depth, { 20, 16 }, drawn);
     EXPECT_EQ (image.getPixelData(), pixels);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 20; ++x)
@@ -233,7 +235,7 @@ TEST (Rasteriser, PreparedImageIsReusedAndCleared)
     for (float d : depth)
         ASSERT_EQ (d, 0.0f);
 
-    prepareBirdImage (image, depth, { 21, 16 });
+    prepareBirdImage (image, depth, { 21, 16 }, drawn);
     EXPECT_EQ (image.getWidth(), 21);
     EXPECT_EQ (depth.size(), (size_t) (21 * 16));
 }

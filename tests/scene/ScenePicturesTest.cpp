@@ -55,7 +55,8 @@ juce::Image birdPicture (const SpeciesProfile& profile, float energy, double pha
 
     juce::Image birdImage;
     std::vector<float> depth;
-    rasteriseBird (birdImage, depth, testBird (profile), profile, pose, phase, w, h);
+    juce::Rectangle<int> birdArea;
+    rasteriseBird (birdImage, depth, birdArea, testBird (profile), profile, pose, phase, w, h);
 
     juce::Graphics g (picture);
     paintBirdShadow (g, profile, energy, (float) w, (float) h);

@@ -20,35 +20,41 @@ struct BirdSceneProbe
 
 namespace scenetest
 {
-/** Counts the repaint requests of a visible component: JUCE hands every one of them to the
-    component's cached image before anything else. */
+/** Counts the repaint requests of a visible component and gathers the area they cover: JUCE
+    hands every one of them to the component's cached image before anything else. */
 class RepaintCounter : public juce::CachedComponentImage
 {
 public:
-    explicit RepaintCounter (int& counter) : count (counter) {}
+    RepaintCounter (juce::Component& owner, int& counter, juce::Rectangle<int>& requested)
+        : component (owner), count (counter), area (requested) {}
     void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { ++count; return false; }
-    bool invalidate (const juce::Rectangle<int>&) override { ++count; return false; }
+    bool invalidateAll() override { return invalidate (component.getLocalBounds()); }
+    bool invalidate (const juce::Rectangle<int>& r) override { ++count; area = area.getUnion (r); return false; }
     void releaseResources() override {}
 
 private:
+    juce::Component& component;
     int& count;
+    juce::Rectangle<int>& area;
 };
 
-/** A visible scene of the given size whose repaint requests land in repaints. */
+/** A visible scene of the given size whose repaint requests land in repaints and repaintArea. */
 struct WatchedScene
 {
     WatchedScene (int width, int height)
     {
         scene.setSize (width, height);
         scene.setVisible (true);
-        scene.setCachedComponentImage (new RepaintCounter (repaints));
-        repaints = 0;
+        scene.setCachedComponentImage (new RepaintCounter (scene, repaints, repaintArea));
+        forget();
     }
     ~WatchedScene() { scene.setCachedComponentImage (nullptr); }
 
+    void forget() { repaints = 0; repaintArea = {}; }
+
     BirdScene scene;
     int repaints = 0;
+    juce::Rectangle<int> repaintArea;
 };
 
 inline const SpeciesProfile& profileNamed (const char* scientificName)
