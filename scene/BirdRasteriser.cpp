@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace
 {
 constexpr float eyeDistance = 7.5f;
@@ -95,6 +97,86 @@ juce::Rectangle<int> pixelBox (const ProjectedVertex (&v)[3], float area2, int w
     return juce::Rectangle<int>::leftTopRightBottom (minX, minY, maxX + 1, maxY + 1);
 }
 
+/** The per-triangle constants of the row walk. */
+struct TriangleSetup
+{
+    const ProjectedVertex (&v)[3];
+    float area2, step0, step1, firstX;
+    juce::PixelARGB colour;
+    int minX, maxX;
+};
+
+// Four rows of a triangle are walked side by side, one in each SSE lane. Each lane runs the
+// row's own chain of additions along x, with the same single-precision operations in the same
+// order as a row walked alone, so every lane rounds exactly as the row would; only the depth
+// test and the store are done per lane.
+constexpr int rowsPerGroup = 4;
+
+/** Draws rows firstRow .. lastRow (at most four) of the triangle. */
+void drawRowGroup (const TriangleSetup& t, int firstRow, int lastRow, RasterTarget& target)
+{
+    const auto& v = t.v;
+    alignas (16) float py[rowsPerGroup];
+    juce::PixelARGB* lines[rowsPerGroup];
+    float* depthRows[rowsPerGroup];
+    int endedLanes = 0;
+    for (int lane = 0; lane < rowsPerGroup; ++lane)
+    {
+        // Lanes past the last row repeat it and start finished.
+        const int y = std::min (firstRow + lane, lastRow);
+        if (firstRow + lane > lastRow)
+            endedLanes |= 1 << lane;
+        py[lane] = (float) y + 0.5f;
+        lines[lane] = reinterpret_cast<juce::PixelARGB*> (target.pixels.getLinePointer (y));
+        depthRows[lane] = target.depth.data() + (size_t) y * (size_t) target.width;
+    }
+
+    const __m128 rowY = _mm_load_ps (py);
+    const __m128 area2 = _mm_set1_ps (t.area2);
+    const __m128 firstX = _mm_set1_ps (t.firstX);
+    const auto startOf = [&] (const ProjectedVertex& a, const ProjectedVertex& b)
+    {
+        // ((b.sx - a.sx) * (py - a.sy) - (b.sy - a.sy) * (firstX - a.sx)) / area2
+        const __m128 alongY = _mm_mul_ps (_mm_set1_ps (b.sx - a.sx), _mm_sub_ps (rowY, _mm_set1_ps (a.sy)));
+        const __m128 alongX = _mm_mul_ps (_mm_set1_ps (b.sy - a.sy), _mm_sub_ps (firstX, _mm_set1_ps (a.sx)));
+        return _mm_div_ps (_mm_sub_ps (alongY, alongX), area2);
+    };
+    __m128 l0 = startOf (v[1], v[2]);
+    __m128 l1 = startOf (v[2], v[0]);
+
+    const __m128 step0 = _mm_set1_ps (t.step0), step1 = _mm_set1_ps (t.step1);
+    const __m128 one = _mm_set1_ps (1.0f), tolerance = _mm_set1_ps (edgeTolerance);
+    const __m128 q0 = _mm_set1_ps (v[0].q), q1 = _mm_set1_ps (v[1].q), q2 = _mm_set1_ps (v[2].q);
+    constexpr int allLanes = (1 << rowsPerGroup) - 1;
+
+    // A triangle covers one run of each row: once a lane's run has ended, the rest of its row
+    // is outside it and needs no test.
+    int startedLanes = 0;
+    for (int x = t.minX; x <= t.maxX && endedLanes != allLanes; ++x, l0 = _mm_add_ps (l0, step0), l1 = _mm_add_ps (l1, step1))
+    {
+        const __m128 l2 = _mm_sub_ps (_mm_sub_ps (one, l0), l1);
+        // The smallest of l0, l1, l2 in that order, as std::min of the three picks it.
+        const __m128 smallest = _mm_min_ps (l2, _mm_min_ps (l1, l0));
+        const int outside = _mm_movemask_ps (_mm_cmplt_ps (smallest, tolerance));
+        endedLanes |= outside & startedLanes;
+        const int drawn = ~outside & ~endedLanes & allLanes;
+        if (drawn == 0)
+            continue;
+        startedLanes |= drawn;
+
+        alignas (16) float z[rowsPerGroup];
+        _mm_store_ps (z, _mm_add_ps (_mm_add_ps (_mm_mul_ps (l0, q0), _mm_mul_ps (l1, q1)), _mm_mul_ps (l2, q2)));
+        for (int lane = 0; lane < rowsPerGroup; ++lane)
+        {
+            if ((drawn & (1 << lane)) != 0 && z[lane] > depthRows[lane][x])
+            {
+                depthRows[lane][x] = z[lane];
+                lines[lane][x] = t.colour;
+            }
+        }
+    }
+}
+
 /** Draws one triangle and returns the box it was drawn in (empty when it was dropped). */
 juce::Rectangle<int> drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t rgb, RasterTarget& target)
 {
@@ -103,44 +185,11 @@ juce::Rectangle<int> drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t 
     if (box.isEmpty())
         return box;
 
-    const int minX = box.getX(), maxX = box.getRight() - 1;
-    const int minY = box.getY(), maxY = box.getBottom() - 1;
-
-    const auto colour = shadedPixel (rgb, faceShade (v[0].camera, v[1].camera, v[2].camera));
-    const float step0 = (v[1].sy - v[2].sy) / area2;
-    const float step1 = (v[2].sy - v[0].sy) / area2;
-    const float firstX = (float) minX + 0.5f;
-
-    for (int y = minY; y <= maxY; ++y)
-    {
-        const float py = (float) y + 0.5f;
-        float l0 = ((v[2].sx - v[1].sx) * (py - v[1].sy) - (v[2].sy - v[1].sy) * (firstX - v[1].sx)) / area2;
-        float l1 = ((v[0].sx - v[2].sx) * (py - v[2].sy) - (v[0].sy - v[2].sy) * (firstX - v[2].sx)) / area2;
-        auto* line = reinterpret_cast<juce::PixelARGB*> (target.pixels.getLinePointer (y));
-        float* depthRow = target.depth.data() + (size_t) y * (size_t) target.width;
-
-        // A triangle covers one run of each row: once the run has ended, the rest of the box is
-        // outside it and needs no test.
-        bool inside = false;
-        for (int x = minX; x <= maxX; ++x, l0 += step0, l1 += step1)
-        {
-            const float l2 = 1.0f - l0 - l1;
-            if (std::min ({ l0, l1, l2 }) < edgeTolerance)
-            {
-                if (inside)
-                    break;
-                continue;
-            }
-            inside = true;
-
-            const float z = l0 * v[0].q + l1 * v[1].q + l2 * v[2].q;
-            if (z > depthRow[x])
-            {
-                depthRow[x] = z;
-                line[x] = colour;
-            }
-        }
-    }
+    const TriangleSetup setup { v, area2, (v[1].sy - v[2].sy) / area2, (v[2].sy - v[0].sy) / area2, (float) box.getX() + 0.5f,
+                                shadedPixel (rgb, faceShade (v[0].camera, v[1].camera, v[2].camera)), box.getX(),
+                                box.getRight() - 1 };
+    for (int y = box.getY(); y < box.getBottom(); y += rowsPerGroup)
+        drawRowGroup (setup, y, std::min (y + rowsPerGroup, box.getBottom()) - 1, target);
     return box;
 }
 
