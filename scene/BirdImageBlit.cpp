@@ -40,6 +40,16 @@ struct SourceWalk
         }
     }
 
+    /** As many calls of next() at once: modulo stays in (-numSteps, 0], so the carries into n
+        are the multiples of numSteps that the added remainders push it past. */
+    void skip (int count) noexcept
+    {
+        const auto added = (juce::int64) modulo + (juce::int64) count * remainder;
+        const auto carries = added > 0 ? (added + numSteps - 1) / numSteps : 0;
+        n += (int) ((juce::int64) count * step + carries);
+        modulo = (int) (added - carries * numSteps);
+    }
+
     int n;
 
 private:
@@ -84,10 +94,11 @@ private:
         SourceWalk walkY ((int) (startY * 256.0f), (int) (endY * 256.0f), width, sampleSubpixelOffset);
 
         const int last = std::min (x + width, area.getRight());
-        for (; x < area.getX(); ++x)
+        if (x < area.getX())
         {
-            walkX.next();
-            walkY.next();
+            walkX.skip (area.getX() - x);
+            walkY.skip (area.getX() - x);
+            x = area.getX();
         }
 
         auto* out = layer.getPixelPointer (x - area.getX(), row - area.getY());
