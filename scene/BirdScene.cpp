@@ -4,6 +4,8 @@
 #include "scene/BirdRenderer.h"
 #include "scene/LandscapePainter.h"
 
+#include <cstring>
+
 namespace
 {
 // Room for the largest model, so that no frame grows the list.
@@ -54,11 +56,23 @@ juce::Rectangle<int> BirdScene::upcomingBirdArea()
         return {};
 
     const auto pose = computeBirdPose (animator, *profile);
-    buildBirdMesh (*triangles, *profile, pose);
+    buildMeshFor (pose);
     const auto size = birdImageSize (w, h);
     const auto camera = computeBirdCamera (*profile, pose, foldedPhase (animator.phase), size);
     return componentAreaReached (birdAreaOf (*triangles, pose, camera, size), size, w, h)
         .getUnion (birdShadowArea (*profile, animator.energy, (float) w, (float) h));
+}
+
+void BirdScene::buildMeshFor (const BirdPose& pose)
+{
+    // The mesh depends on nothing but the species and the pose, so the paint that follows a tick
+    // reuses the mesh the tick built. The pose is compared bit for bit.
+    if (meshProfile == profile && std::memcmp (&meshPose, &pose, sizeof (BirdPose)) == 0)
+        return;
+
+    buildBirdMesh (*triangles, *profile, pose);
+    meshProfile = profile;
+    meshPose = pose;
 }
 
 void BirdScene::paint (juce::Graphics& g)
@@ -85,7 +99,7 @@ void BirdScene::paint (juce::Graphics& g)
     }
 
     const auto pose = computeBirdPose (animator, *profile);
-    buildBirdMesh (*triangles, *profile, pose);
+    buildMeshFor (pose);
     rasteriseBird (birdImage, depth, birdArea, *triangles, *profile, pose, animator.phase, w, h);
     paintBirdShadow (g, *profile, animator.energy, (float) w, (float) h);
     shownArea = drawBirdImageArea (g, birdImage, birdArea, scaledBird, w, h)

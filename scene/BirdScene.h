@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/BirdRenderer.h"
 #include "scene/CallAnimator.h"
 #include "scene/MeshPrimitives.h"
 #include "scene/SpeciesProfiles.h"
@@ -36,6 +37,9 @@ private:
         animation state, found without drawing it. */
     juce::Rectangle<int> upcomingBirdArea();
 
+    /** Fills triangles with the model of the current species in this pose, unless they hold it. */
+    void buildMeshFor (const BirdPose& pose);
+
     const SpeciesProfile* profile = nullptr;
     CallAnimator animator;
     double lastTickSeconds = 0.0;
@@ -43,6 +47,8 @@ private:
     juce::Image birdImage;
     std::vector<float> depth;
     std::unique_ptr<std::vector<MeshTriangle>> triangles;
+    const SpeciesProfile* meshProfile = nullptr; // the species and pose that triangles hold
+    BirdPose meshPose;
     juce::Rectangle<int> birdArea;  // the pixels of birdImage that the last frame drew in
     juce::Image scaledBird;         // the bird resampled to component pixels, on its way to the screen
     juce::Rectangle<int> shownArea; // the part of the component that the last painted bird and shadow cover
