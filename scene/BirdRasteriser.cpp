@@ -164,15 +164,24 @@ void drawRowGroup (const TriangleSetup& t, int firstRow, int lastRow, RasterTarg
             continue;
         startedLanes |= drawn;
 
-        alignas (16) float z[rowsPerGroup];
-        _mm_store_ps (z, _mm_add_ps (_mm_add_ps (_mm_mul_ps (l0, q0), _mm_mul_ps (l1, q1)), _mm_mul_ps (l2, q2)));
+        const __m128 z = _mm_add_ps (_mm_add_ps (_mm_mul_ps (l0, q0), _mm_mul_ps (l1, q1)), _mm_mul_ps (l2, q2));
+        alignas (16) float held[rowsPerGroup];
         for (int lane = 0; lane < rowsPerGroup; ++lane)
+            held[lane] = depthRows[lane][x];
+        const __m128 heldDepth = _mm_load_ps (held);
+        const int nearer = drawn & _mm_movemask_ps (_mm_cmpgt_ps (z, heldDepth));
+        if (nearer == 0)
+            continue;
+
+        // Every lane is written back, the nearer ones with the triangle: last lane first, so that
+        // the lanes past the last row, which repeat it, never overwrite what it drew.
+        alignas (16) float depths[rowsPerGroup];
+        _mm_store_ps (depths, z);
+        for (int lane = rowsPerGroup - 1; lane >= 0; --lane)
         {
-            if ((drawn & (1 << lane)) != 0 && z[lane] > depthRows[lane][x])
-            {
-                depthRows[lane][x] = z[lane];
-                lines[lane][x] = t.colour;
-            }
+            const bool wins = (nearer & (1 << lane)) != 0;
+            depthRows[lane][x] = wins ? depths[lane] : depthRows[lane][x];
+            lines[lane][x] = wins ? t.colour : lines[lane][x];
         }
     }
 }
