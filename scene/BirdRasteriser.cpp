@@ -108,8 +108,8 @@ struct TriangleSetup
 
 // Four rows of a triangle are walked side by side, one in each SSE lane. Each lane runs the
 // row's own chain of additions along x, with the same single-precision operations in the same
-// order as a row walked alone, so every lane rounds exactly as the row would; only the depth
-// test and the store are done per lane.
+// order as a row walked alone, so every lane rounds exactly as the row would; only the stores
+// are done lane by lane.
 constexpr int rowsPerGroup = 4;
 
 /** Draws rows firstRow .. lastRow (at most four) of the triangle. */
