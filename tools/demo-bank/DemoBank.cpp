@@ -42,6 +42,10 @@ int main (int argc, char** argv)
         return 2;
     }
 
+    // Zip dates begin in 1980, and one fixed date keeps the bank the same byte for byte from build
+    // to build. JUCE writes an entry's date in local time: noon lies clear of every time zone's
+    // daylight-saving changes, so the stored fields come out the same in any zone.
+    const juce::Time entryDate (2000, 0, 1, 12, 0, 0, 0, true);
     juce::ZipFile::Builder zip;
     juce::Array<juce::var> catalogue;
     juce::uint32 seed = 1;
@@ -50,12 +54,12 @@ int main (int argc, char** argv)
         const auto id = juce::String (call.scientific).toLowerCase().replaceCharacter (' ', '-');
         const auto filename = "calls/" + id + ".wav";
         const auto wav = encodeWav (synthesizeCall (call.shape, sampleRate, seed++));
-        zip.addEntry (new juce::MemoryInputStream (wav, true), 9, filename, juce::Time());
+        zip.addEntry (new juce::MemoryInputStream (wav, true), 9, filename, entryDate);
         catalogue.add (catalogueRecord (call, id, filename));
     }
 
     const auto json = juce::JSON::toString (juce::var (catalogue));
-    zip.addEntry (new juce::MemoryInputStream (json.toRawUTF8(), json.getNumBytesAsUTF8(), true), 9, "catalog.json", juce::Time());
+    zip.addEntry (new juce::MemoryInputStream (json.toRawUTF8(), json.getNumBytesAsUTF8(), true), 9, "catalog.json", entryDate);
 
     const juce::File output (juce::File::getCurrentWorkingDirectory().getChildFile (juce::String::fromUTF8 (argv[1])));
     output.getParentDirectory().createDirectory();
