@@ -70,8 +70,9 @@ protected:
             std::vector<std::string> { "jackd", "--no-realtime", "--name", serverName, "--silent",
                                        "-d", "dummy", "--capture", "0", "--playback", "2" },
             jackEnvironment, logPath ("jackd.log"));
-        ASSERT_TRUE (waitFor ([this] { return connectListener(); }, 20s))
-            << "no JACK server " << serverName << " came up; see " << logPath ("jackd.log");
+        ASSERT_TRUE (waitFor ([this] { return connectListener() || ! jackd->isRunning(); }, 20s));
+        ASSERT_NE (listener, nullptr) << "no JACK server " << serverName << " came up (is jackd installed?); see "
+                                      << logPath ("jackd.log");
 
         const auto home = folder.getChildFile ("home");
         writeJackSettings (home);
