@@ -12,11 +12,10 @@
 #include <juce_core/juce_core.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
-
-#include <unistd.h>
 
 namespace
 {
@@ -28,6 +27,8 @@ const std::string programName = "Quorrel Vantles";
 // the top one, its own 26-pixel title bar.
 constexpr int windowBorder = 4;
 constexpr int titleBarHeight = 26;
+// The close button sits at the title bar's right end.
+constexpr int closeButtonInset = 12;
 
 bool waitFor (const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
@@ -89,12 +90,26 @@ protected:
     {
         listener.reset();
         if (program != nullptr)
+        {
+            closeWindow();
             program->stop();
+        }
+        // A server that is killed keeps its place in JACK's table of servers, which has room for
+        // only a few, so it is given time to end on its own.
         if (jackd != nullptr)
-            jackd->stop();
+            jackd->stop (15s);
         // The logs stay for a failed test, whose messages name them.
         if (! HasFailure())
             folder.deleteRecursively();
+    }
+
+    /** Quits the program as a user does, through its window's close button, so that it leaves
+        the JACK server in order. */
+    void closeWindow()
+    {
+        if (const auto window = windowdriver::findWindow (programName))
+            if (windowdriver::clickAt (window->x + window->width - closeButtonInset, window->y + closeButtonInset))
+                waitFor ([this] { return ! program->isRunning(); }, 15s);
     }
 
     bool connectListener()
@@ -119,7 +134,10 @@ protected:
         return listener->takeLevel();
     }
 
-    const std::string serverName = "vantles-test-" + std::to_string (getpid());
+    // JACK frees a dead server's entry in its table only for a server of the same name, so each
+    // build of the test keeps one name, taken from where the test program lies.
+    const std::string serverName = "vantles-" + juce::String::toHexString (
+        juce::String (std::filesystem::read_symlink ("/proc/self/exe").string()).hashCode()).toStdString();
     const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
                                   .getNonexistentChildFile ("vantles-jack-test", "");
     std::unique_ptr<SpawnedProgram> jackd, program;

@@ -60,4 +60,6 @@ bool pressAt (int x, int y)
 }
 
 bool release() { return std::system ("xdotool mouseup 1") == 0; }
+
+bool clickAt (int x, int y) { return pressAt (x, y) && release(); }
 } // namespace windowdriver

@@ -18,4 +18,7 @@ std::optional<Geometry> findWindow (const std::string& title);
 /** Moves the pointer to a point of the screen and presses (or releases) the left button. */
 bool pressAt (int x, int y);
 bool release();
+
+/** Presses and releases the left button at a point of the screen. */
+bool clickAt (int x, int y);
 } // namespace windowdriver
