@@ -20,6 +20,8 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev meson gperf python3 dpkg-dev
   wine64 xdotool
+  # The standalone program's JACK test runs its own JACK server with the dummy driver.
+  jackd2
 )
 
 missing=()
@@ -33,33 +35,41 @@ command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+# sudo resets the environment, so the answer "no questions" is passed through env.
+apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
 
-# The Windows build fetches library sources with apt-get source, which needs source lists: the
-# project adds its own once.
-source_list=/etc/apt/sources.list.d/quorrel-vantles-deb-src.sources
+# The Windows build fetches library sources with apt-get source, which needs source entries. They
+# are derived from the machine's own binary entries, so that sources come from the same archive,
+# mirror or proxy as its packages; the project's list is rewritten only when that changes.
+eval "$(apt-config shell main_list Dir::Etc::sourcelist/f parts_dir Dir::Etc::sourceparts/d)"
+source_list="${parts_dir%/}/quorrel-vantles-deb-src.sources"
+configured=()
+[ -f "$main_list" ] && configured+=("$main_list")
+for file in "${parts_dir%/}"/*.list "${parts_dir%/}"/*.sources; do
+  # apt itself reads only files whose names are made of these characters.
+  [[ -f "$file" && "$file" != "$source_list" && "$(basename "$file")" =~ ^[A-Za-z0-9_.-]+$ ]] &&
+    configured+=("$file")
+done
+entries=""
+[ ${#configured[@]} -eq 0 ] || entries="$("$(dirname "$0")/apt-source-entries.sh" "${configured[@]}")"
 update_lists=""
-if [ ! -e "$source_list" ]; then
-  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  "${sudo_cmd[@]}" tee "$source_list" >/dev/null <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  update_lists=yes
+if [ -z "$entries" ]; then
+  if [ -e "$source_list" ]; then
+    "${sudo_cmd[@]}" rm -f "$source_list"
+    update_lists=yes
+  fi
+else
+  wanted="# Written by Quorrel Vantles' tools/setup.sh from this machine's binary package entries.
+$entries"
+  if [ "$(cat "$source_list" 2>/dev/null)" != "$wanted" ]; then
+    printf '%s\n' "$wanted" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+    update_lists=yes
+  fi
 fi
 
 if [ ${#missing[@]} -gt 0 ] || [ -n "$update_lists" ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
+  "${apt_get[@]}" update -q
 fi
 if [ ${#missing[@]} -gt 0 ]; then
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  "${apt_get[@]}" install -y -q --no-install-recommends "${missing[@]}"
 fi

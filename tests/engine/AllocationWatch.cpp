@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <new>
 
+#if VANTLES_ALLOCATIONS_COUNTED
+
 extern "C"
 {
 void* __libc_malloc (size_t);
@@ -126,3 +128,14 @@ void operator delete (void* p, const std::nothrow_t&) noexcept { release (p); }
 void operator delete[] (void* p, const std::nothrow_t&) noexcept { release (p); }
 void operator delete (void* p, std::align_val_t, const std::nothrow_t&) noexcept { release (p); }
 void operator delete[] (void* p, std::align_val_t, const std::nothrow_t&) noexcept { release (p); }
+
+#else
+
+namespace allocations
+{
+Watch::Watch() noexcept = default;
+Watch::~Watch() noexcept = default;
+long Watch::calls() const noexcept { return 0; }
+} // namespace allocations
+
+#endif

@@ -84,9 +84,18 @@ long heapCallsOfBlock (Engine& engine, int channels, const Step& step)
     engine.processor().processBlock (audio, midi);
     return watch.calls();
 }
+class Realtime : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! allocations::counted)
+            GTEST_SKIP() << "a sanitizer owns the allocation functions here; the build without one runs this test";
+    }
+};
 } // namespace
 
-TEST (Realtime, TheWatchSeesEveryKindOfHeapCall)
+TEST_F (Realtime, TheWatchSeesEveryKindOfHeapCall)
 {
     // Pointers go through volatile variables so that the compiler cannot drop the pairs.
     static void* volatile kept = nullptr;
@@ -115,7 +124,7 @@ TEST (Realtime, TheWatchSeesEveryKindOfHeapCall)
     }
 }
 
-TEST (Realtime, ProcessBlockNeverTouchesTheHeap)
+TEST_F (Realtime, ProcessBlockNeverTouchesTheHeap)
 {
     for (int channels : { 2, 1 })
     {
