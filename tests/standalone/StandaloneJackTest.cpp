@@ -3,7 +3,7 @@
 // its window sounds on them. The program gets a home of its own whose settings select JACK, so
 // the person's own JACK set-up and settings are never used.
 #include "JackListener.h"
-#include "SpawnedProgram.h"
+#include "ChildProgram.h"
 #include "WindowDriver.h"
 
 #include "editor/EditorLayout.h"
@@ -65,25 +65,28 @@ protected:
     {
         ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "the test needs an X display (run it under xvfb-run)";
         ASSERT_TRUE (folder.createDirectory());
-        const std::vector<std::string> jackEnvironment { "JACK_NO_AUDIO_RESERVATION=1", "JACK_NO_START_SERVER=1" };
+        juce::StringPairArray environment;
+        environment.set ("JACK_NO_AUDIO_RESERVATION", "1");
+        environment.set ("JACK_NO_START_SERVER", "1");
 
-        jackd = std::make_unique<SpawnedProgram> (
-            std::vector<std::string> { "jackd", "--no-realtime", "--name", serverName, "--silent",
-                                       "-d", "dummy", "--capture", "0", "--playback", "2" },
-            jackEnvironment, logPath ("jackd.log"));
+        jackd = std::make_unique<fixture::ChildProgram> (
+            "jackd", juce::StringArray { "--no-realtime", "--name", serverName.c_str(), "--silent",
+                                         "-d", "dummy", "--capture", "0", "--playback", "2" },
+            environment, folder, folder.getChildFile ("jackd.log"));
         ASSERT_TRUE (waitFor ([this] { return connectListener() || ! jackd->isRunning(); }, 20s));
         ASSERT_NE (listener, nullptr) << "no JACK server " << serverName << " came up (is jackd installed?); see "
                                       << logPath ("jackd.log");
 
         const auto home = folder.getChildFile ("home");
         writeJackSettings (home);
-        auto environment = jackEnvironment;
-        environment.insert (environment.end(),
-                            { "JACK_DEFAULT_SERVER=" + serverName, "HOME=" + home.getFullPathName().toStdString(),
-                              "XDG_CONFIG_HOME=" + home.getChildFile (".config").getFullPathName().toStdString(),
-                              "LC_ALL=C.UTF-8", "LANG=C.UTF-8", "LANGUAGE=" });
-        program = std::make_unique<SpawnedProgram> (std::vector<std::string> { QV_STANDALONE_PROGRAM },
-                                                    environment, logPath ("standalone.log"));
+        environment.set ("JACK_DEFAULT_SERVER", serverName);
+        environment.set ("HOME", home.getFullPathName());
+        environment.set ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName());
+        environment.set ("LC_ALL", "C.UTF-8");
+        environment.set ("LANG", "C.UTF-8");
+        environment.set ("LANGUAGE", "");
+        program = std::make_unique<fixture::ChildProgram> (QV_STANDALONE_PROGRAM, juce::StringArray {}, environment,
+                                                           folder, folder.getChildFile ("standalone.log"));
     }
 
     void TearDown() override
@@ -92,12 +95,12 @@ protected:
         if (program != nullptr)
         {
             closeWindow();
-            program->stop();
+            program->stop (5000);
         }
         // A server that is killed keeps its place in JACK's table of servers, which has room for
         // only a few, so it is given time to end on its own.
         if (jackd != nullptr)
-            jackd->stop (15s);
+            jackd->stop (15000);
         // The logs stay for a failed test, whose messages name them.
         if (! HasFailure())
             folder.deleteRecursively();
@@ -140,7 +143,7 @@ protected:
         juce::String (std::filesystem::read_symlink ("/proc/self/exe").string()).hashCode()).toStdString();
     const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
                                   .getNonexistentChildFile ("vantles-jack-test", "");
-    std::unique_ptr<SpawnedProgram> jackd, program;
+    std::unique_ptr<fixture::ChildProgram> jackd, program;
     std::unique_ptr<JackListener> listener;
 };
 

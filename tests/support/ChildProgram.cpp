@@ -1,6 +1,7 @@
 #include "ChildProgram.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +41,8 @@ std::vector<char*> pointersTo (std::vector<std::string>& strings)
 } // namespace
 
 ChildProgram::ChildProgram (const juce::String& file, const juce::StringArray& arguments,
-                            const juce::StringPairArray& environmentChanges, const juce::File& workingFolder)
+                            const juce::StringPairArray& environmentChanges, const juce::File& workingFolder,
+                            const juce::File& logFile)
 {
     // Everything the child needs is made before fork: between fork and exec it only changes
     // folder, swaps its environment and execs.
@@ -51,6 +53,7 @@ ChildProgram::ChildProgram (const juce::String& file, const juce::StringArray& a
     auto environment = environmentWith (environmentChanges);
     auto envp = pointersTo (environment);
     const auto folder = workingFolder.getFullPathName().toStdString();
+    const auto log = logFile.getFullPathName().toStdString();
 
     const auto parent = getpid();
     pid = fork();
@@ -61,6 +64,15 @@ ChildProgram::ChildProgram (const juce::String& file, const juce::StringArray& a
         prctl (PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit (127);
+        if (! log.empty())
+        {
+            const int output = open (log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (output >= 0)
+            {
+                dup2 (output, STDOUT_FILENO);
+                dup2 (output, STDERR_FILENO);
+            }
+        }
         if (chdir (folder.c_str()) == 0)
         {
             environ = envp.data(); // execvp searches the PATH of this new environment
@@ -88,6 +100,14 @@ bool ChildProgram::isRunning()
     exitCode = WIFEXITED (status) ? WEXITSTATUS (status) : -1;
     pid = 0;
     return false;
+}
+
+void ChildProgram::stop (int graceMs)
+{
+    if (! isRunning())
+        return;
+    kill (pid, SIGTERM);
+    waitForExit (graceMs);
 }
 
 int ChildProgram::waitForExit (int timeoutMs)
