@@ -6,6 +6,7 @@
 // painting order does it, the component painting its whole area (a new size or bird), and the
 // component's frame as the timer drives it (the tick that finds where the bird goes, then the
 // paint of the area it asked to repaint).
+#include "BirdFrame.h"
 #include "WholeScenePaint.h"
 #include "scene/BirdMesh.h"
 #include "scene/BirdRenderer.h"
@@ -107,17 +108,15 @@ void rasteriser (benchmark::State& state, const char* species, Panel panel)
         buildBirdMesh (frame.triangles, flight.profile, frame.pose);
     }
 
-    juce::Image birdImage;
-    std::vector<float> depth;
-    juce::Rectangle<int> birdArea;
+    fixture::BirdFrame bird;
     size_t next = 0;
     const FrameShare share (state);
     for (auto _ : state)
     {
         const auto& frame = frames[next];
         next = (next + 1) % frames.size();
-        rasteriseBird (birdImage, depth, birdArea, frame.triangles, flight.profile, frame.pose, frame.phase, panel.width, panel.height);
-        benchmark::DoNotOptimize (depth.data());
+        bird.render (frame.triangles, flight.profile, frame.pose, frame.phase, panel.width, panel.height);
+        benchmark::DoNotOptimize (bird.depth.data());
     }
 }
 
@@ -126,16 +125,14 @@ void sceneWork (benchmark::State& state, const char* species, Panel panel)
     Flight flight (profileOf (species));
     std::vector<MeshTriangle> triangles;
     triangles.reserve (7200);
-    juce::Image birdImage;
-    std::vector<float> depth;
-    juce::Rectangle<int> birdArea;
+    fixture::BirdFrame bird;
     const FrameShare share (state);
     for (auto _ : state)
     {
         const auto pose = flight.nextPose();
         buildBirdMesh (triangles, flight.profile, pose);
-        rasteriseBird (birdImage, depth, birdArea, triangles, flight.profile, pose, flight.animator.phase, panel.width, panel.height);
-        benchmark::DoNotOptimize (depth.data());
+        bird.render (triangles, flight.profile, pose, flight.animator.phase, panel.width, panel.height);
+        benchmark::DoNotOptimize (bird.depth.data());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "scene/BirdRenderer.h"
+#include "scene/ScreenTriangle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,6 @@
 namespace
 {
 constexpr float eyeDistance = 7.5f;
-constexpr float minDoubledArea = 0.009f;   // smaller screen triangles are dropped unseen
-constexpr float edgeTolerance = -2.0e-5f;  // shared edges leave no cracks
-constexpr MeshVector towardLight { -0.354363233f, 0.785345554f, 0.50760138f }; // upper left, in front
 
 /** The pose and camera rotations with their sines and cosines taken once per frame. */
 struct ViewTransform
@@ -41,61 +39,12 @@ ProjectedVertex project (const ViewTransform& t, MeshVector v)
     return { t.cx + t.scale * x3 * q, t.cy - t.scale * y4 * q, { x3, y4, z4 }, q };
 }
 
-/** Lambert-like light from one fixed direction; every face is lit as if it faced the camera,
-    so the winding of a triangle never changes its shade. */
-float faceShade (const MeshVector& p0, const MeshVector& p1, const MeshVector& p2)
-{
-    const MeshVector e1 { p1.x - p0.x, p1.y - p0.y, p1.z - p0.z };
-    const MeshVector e2 { p2.x - p0.x, p2.y - p0.y, p2.z - p0.z };
-    MeshVector n { e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x };
-
-    // Normalised first and then lit, in that order, so the shade rounds the same on every build.
-    const float length = std::sqrt (std::max (n.x * n.x + n.y * n.y + n.z * n.z, 1.0e-8f));
-    const float sign = n.z < 0.0f ? -1.0f : 1.0f;
-    n = { sign * n.x / length, sign * n.y / length, sign * n.z / length };
-
-    const float d = n.x * towardLight.x + n.y * towardLight.y + n.z * towardLight.z;
-    return 0.71f + 0.35f * std::max (d, -0.4f);
-}
-
-juce::PixelARGB shadedPixel (std::uint32_t rgb, float shadeFactor)
-{
-    const auto channel = [shadeFactor] (std::uint32_t c) { return (juce::uint8) std::min (255.0f, (float) (c & 0xffu) * shadeFactor); };
-    return juce::PixelARGB (255, channel (rgb >> 16), channel (rgb >> 8), channel (rgb));
-}
-
 struct RasterTarget
 {
     juce::Image::BitmapData& pixels;
     std::vector<float>& depth;
     int width, height;
 };
-
-float doubledArea (const ProjectedVertex (&v)[3])
-{
-    return (v[1].sx - v[0].sx) * (v[2].sy - v[0].sy) - (v[2].sx - v[0].sx) * (v[1].sy - v[0].sy);
-}
-
-/** The pixels of a width × height image that a triangle's box covers, inclusive; empty when the
-    triangle is too small to draw or lies outside the image. */
-juce::Rectangle<int> pixelBox (const ProjectedVertex (&v)[3], float area2, int width, int height)
-{
-    if (! (std::abs (area2) >= minDoubledArea)) // also drops triangles with non-finite corners
-        return {};
-
-    const float left = std::floor (std::min ({ v[0].sx, v[1].sx, v[2].sx }));
-    const float right = std::ceil (std::max ({ v[0].sx, v[1].sx, v[2].sx }));
-    const float top = std::floor (std::min ({ v[0].sy, v[1].sy, v[2].sy }));
-    const float bottom = std::ceil (std::max ({ v[0].sy, v[1].sy, v[2].sy }));
-    if (left > (float) (width - 1) || right < 0.0f || top > (float) (height - 1) || bottom < 0.0f)
-        return {};
-
-    const int minX = std::max (0, (int) std::max (left, 0.0f));
-    const int maxX = std::min (width - 1, (int) std::min (right, (float) (width - 1)));
-    const int minY = std::max (0, (int) std::max (top, 0.0f));
-    const int maxY = std::min (height - 1, (int) std::min (bottom, (float) (height - 1)));
-    return juce::Rectangle<int>::leftTopRightBottom (minX, minY, maxX + 1, maxY + 1);
-}
 
 /** The per-triangle constants of the row walk. */
 struct TriangleSetup
@@ -186,34 +135,30 @@ void drawRowGroup (const TriangleSetup& t, int firstRow, int lastRow, RasterTarg
     }
 }
 
-/** Draws one triangle and returns the box it was drawn in (empty when it was dropped). */
-juce::Rectangle<int> drawTriangle (const ProjectedVertex (&v)[3], std::uint32_t rgb, RasterTarget& target)
+/** Draws one triangle inside its box. */
+void drawTriangle (const ProjectedTriangle& triangle, std::uint32_t rgb, RasterTarget& target)
 {
-    const float area2 = doubledArea (v);
-    const auto box = pixelBox (v, area2, target.width, target.height);
-    if (box.isEmpty())
-        return box;
-
+    const auto& v = triangle.corners;
+    const auto& box = triangle.box;
+    const float area2 = triangle.area2;
     const TriangleSetup setup { v, area2, (v[1].sy - v[2].sy) / area2, (v[2].sy - v[0].sy) / area2, (float) box.getX() + 0.5f,
-                                shadedPixel (rgb, faceShade (v[0].camera, v[1].camera, v[2].camera)), box.getX(),
-                                box.getRight() - 1 };
+                                triangleColour (v, rgb), box.getX(), box.getRight() - 1 };
     for (int y = box.getY(); y < box.getBottom(); y += rowsPerGroup)
         drawRowGroup (setup, y, std::min (y + rowsPerGroup, box.getBottom()) - 1, target);
-    return box;
 }
 
-/** Every triangle of the list with its corners projected, in list order. */
-template <typename Visit>
-void forEachProjected (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera, Visit&& visit)
+/** Corner `corner` of triangle i projected. Neighbouring triangles of a mesh share corners, and
+    the same point always projects to the same bits, so a corner equal to one of the previous
+    triangle's is taken from it. */
+ProjectedVertex projectShared (const ViewTransform& t, const std::vector<MeshTriangle>& triangles,
+                               const std::vector<ProjectedTriangle>& projected, size_t i, int corner)
 {
-    const auto transform = makeViewTransform (pose, camera);
-    for (const auto& triangle : triangles)
-    {
-        const ProjectedVertex corners[3] = { project (transform, triangle.vertices[0]),
-                                             project (transform, triangle.vertices[1]),
-                                             project (transform, triangle.vertices[2]) };
-        visit (corners, triangle.rgb);
-    }
+    const auto& point = triangles[i].vertices[corner];
+    if (i > 0)
+        for (int previous = 0; previous < 3; ++previous)
+            if (std::memcmp (&triangles[i - 1].vertices[previous], &point, sizeof (MeshVector)) == 0)
+                return projected[i - 1].corners[previous];
+    return project (t, point);
 }
 } // namespace
 
@@ -254,38 +199,43 @@ void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdIm
     }
 }
 
-juce::Rectangle<int> rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
-                                         const BirdCamera& camera, juce::Image& birdImage, std::vector<float>& depth)
+juce::Rectangle<int> projectTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera,
+                                       BirdImageSize image, std::vector<ProjectedTriangle>& projected)
+{
+    const auto transform = makeViewTransform (pose, camera);
+    projected.resize (triangles.size());
+    juce::Rectangle<int> area;
+    for (size_t i = 0; i < triangles.size(); ++i)
+    {
+        auto& out = projected[i];
+        for (int corner = 0; corner < 3; ++corner)
+            out.corners[corner] = projectShared (transform, triangles, projected, i, corner);
+        out.area2 = doubledArea (out.corners);
+        out.box = pixelBox (out.corners, out.area2, image.width, image.height);
+        area = area.getUnion (out.box);
+    }
+    return area;
+}
+
+void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const std::vector<ProjectedTriangle>& projected,
+                         juce::Image& birdImage, std::vector<float>& depth)
 {
     jassert (birdImage.getFormat() == juce::Image::ARGB);
     jassert (depth.size() == (size_t) birdImage.getWidth() * (size_t) birdImage.getHeight());
+    jassert (projected.size() == triangles.size());
 
     juce::Image::BitmapData pixels (birdImage, juce::Image::BitmapData::writeOnly);
     RasterTarget target { pixels, depth, birdImage.getWidth(), birdImage.getHeight() };
-    juce::Rectangle<int> drawn;
-    forEachProjected (triangles, pose, camera, [&] (const ProjectedVertex (&corners)[3], std::uint32_t rgb)
-    {
-        drawn = drawn.getUnion (drawTriangle (corners, rgb, target));
-    });
-    return drawn;
-}
-
-juce::Rectangle<int> birdAreaOf (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
-                                 const BirdCamera& camera, BirdImageSize image)
-{
-    juce::Rectangle<int> drawn;
-    forEachProjected (triangles, pose, camera, [&] (const ProjectedVertex (&corners)[3], std::uint32_t)
-    {
-        drawn = drawn.getUnion (pixelBox (corners, doubledArea (corners), image.width, image.height));
-    });
-    return drawn;
+    for (size_t i = 0; i < triangles.size(); ++i)
+        if (! projected[i].box.isEmpty())
+            drawTriangle (projected[i], triangles[i].rgb, target);
 }
 
 void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, juce::Rectangle<int>& birdArea,
-                    const std::vector<MeshTriangle>& triangles, const SpeciesProfile& profile, const BirdPose& pose,
-                    double phase, int w, int h)
+                    const std::vector<MeshTriangle>& triangles, const std::vector<ProjectedTriangle>& projected,
+                    juce::Rectangle<int> drawnArea, int w, int h)
 {
-    const auto size = birdImageSize (w, h);
-    prepareBirdImage (birdImage, depth, size, birdArea);
-    birdArea = rasteriseTriangles (triangles, pose, computeBirdCamera (profile, pose, foldedPhase (phase), size), birdImage, depth);
+    prepareBirdImage (birdImage, depth, birdImageSize (w, h), birdArea);
+    rasteriseTriangles (triangles, projected, birdImage, depth);
+    birdArea = drawnArea;
 }

@@ -64,24 +64,34 @@ BirdImageSize birdImageSize (int w, int h);
     it is clear already), so only heldArea is cleared unless the image is new. */
 void prepareBirdImage (juce::Image& birdImage, std::vector<float>& depth, BirdImageSize size, juce::Rectangle<int> heldArea);
 
-/** Projects every triangle in list order and draws it flat-shaded with a depth test into a
-    prepared bird image; on an exact depth tie the pixel keeps the triangle drawn first. Returns
-    the area of the image that the drawn triangles' pixel boxes cover: no pixel outside it was
-    written. */
-juce::Rectangle<int> rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
-                                         const BirdCamera& camera, juce::Image& birdImage, std::vector<float>& depth);
+/** A mesh triangle after the pose and camera: its corners, its doubled signed screen area and the
+    pixels of the bird image its box covers (empty when it is too small to draw or lies outside). */
+struct ProjectedTriangle
+{
+    ProjectedVertex corners[3];
+    float area2;
+    juce::Rectangle<int> box;
+};
 
-/** The area rasteriseTriangles will report for these triangles in an image of the given size,
-    found without drawing them. */
-juce::Rectangle<int> birdAreaOf (const std::vector<MeshTriangle>& triangles, const BirdPose& pose,
-                                 const BirdCamera& camera, BirdImageSize image);
+/** Every triangle of the list projected with the pose and camera for a bird image of the given
+    size, in list order, into projected (which is resized to the list's length). Returns the area
+    of the image that the triangles' boxes cover: rasteriseTriangles writes no pixel outside it. */
+juce::Rectangle<int> projectTriangles (const std::vector<MeshTriangle>& triangles, const BirdPose& pose, const BirdCamera& camera,
+                                       BirdImageSize image, std::vector<ProjectedTriangle>& projected);
+
+/** Draws every triangle in list order flat-shaded with a depth test into a prepared bird image of
+    the size they were projected for; projected holds their corners and boxes. On an exact depth
+    tie the pixel keeps the triangle drawn first. */
+void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const std::vector<ProjectedTriangle>& projected,
+                         juce::Image& birdImage, std::vector<float>& depth);
 
 /** The scene's render step: sizes and clears the bird image for a w × h component and draws the
-    triangles with the species' camera. birdArea holds the area drawn by the previous frame on
-    entry and the area drawn by this one on return. */
+    triangles, projected for that image's size. birdArea holds the area the previous frame drew in
+    on entry; drawnArea is the area projectTriangles returned for these triangles, and birdArea
+    holds it on return. */
 void rasteriseBird (juce::Image& birdImage, std::vector<float>& depth, juce::Rectangle<int>& birdArea,
-                    const std::vector<MeshTriangle>& triangles, const SpeciesProfile& profile, const BirdPose& pose,
-                    double phase, int w, int h);
+                    const std::vector<MeshTriangle>& triangles, const std::vector<ProjectedTriangle>& projected,
+                    juce::Rectangle<int> drawnArea, int w, int h);
 
 /** The soft ground shadow under the bird, in component pixels; none for woodland species. */
 void paintBirdShadow (juce::Graphics& g, const SpeciesProfile& profile, float energy, float w, float h);

@@ -18,6 +18,7 @@ BirdScene::BirdScene()
     setInterceptsMouseClicks (false, false);
     setOpaque (true);
     triangles->reserve (reservedTriangles);
+    projected.reserve (reservedTriangles);
 }
 
 BirdScene::~BirdScene() = default;
@@ -55,24 +56,27 @@ juce::Rectangle<int> BirdScene::upcomingBirdArea()
     if (w < 2 || h < 2)
         return {};
 
-    const auto pose = computeBirdPose (animator, *profile);
-    buildMeshFor (pose);
     const auto size = birdImageSize (w, h);
-    const auto camera = computeBirdCamera (*profile, pose, foldedPhase (animator.phase), size);
-    return componentAreaReached (birdAreaOf (*triangles, pose, camera, size), size, w, h)
+    projectBirdFor (computeBirdPose (animator, *profile), size);
+    return componentAreaReached (projectedArea, size, w, h)
         .getUnion (birdShadowArea (*profile, animator.energy, (float) w, (float) h));
 }
 
-void BirdScene::buildMeshFor (const BirdPose& pose)
+void BirdScene::projectBirdFor (const BirdPose& pose, BirdImageSize size)
 {
-    // The mesh depends on nothing but the species and the pose, so the paint that follows a tick
-    // reuses the mesh the tick built. The pose is compared bit for bit.
-    if (meshProfile == profile && std::memcmp (&meshPose, &pose, sizeof (BirdPose)) == 0)
+    // The mesh depends on nothing but the species and the pose, and its projection on those, the
+    // phase and the image size, so the paint that follows a tick reuses what the tick made. The
+    // pose and phase are compared bit for bit.
+    const ProjectedFrame frame { profile, pose, foldedPhase (animator.phase), size };
+    const bool sameMesh = frame.profile == projectedFrame.profile && std::memcmp (&frame.pose, &projectedFrame.pose, sizeof (BirdPose)) == 0;
+    if (sameMesh && std::memcmp (&frame.phase, &projectedFrame.phase, sizeof (float)) == 0
+        && frame.size.width == projectedFrame.size.width && frame.size.height == projectedFrame.size.height)
         return;
 
-    buildBirdMesh (*triangles, *profile, pose);
-    meshProfile = profile;
-    meshPose = pose;
+    if (! sameMesh)
+        buildBirdMesh (*triangles, *profile, pose);
+    projectedArea = projectTriangles (*triangles, pose, computeBirdCamera (*profile, pose, frame.phase, size), size, projected);
+    projectedFrame = frame;
 }
 
 void BirdScene::paint (juce::Graphics& g)
@@ -98,9 +102,8 @@ void BirdScene::paint (juce::Graphics& g)
         return;
     }
 
-    const auto pose = computeBirdPose (animator, *profile);
-    buildMeshFor (pose);
-    rasteriseBird (birdImage, depth, birdArea, *triangles, *profile, pose, animator.phase, w, h);
+    projectBirdFor (computeBirdPose (animator, *profile), birdImageSize (w, h));
+    rasteriseBird (birdImage, depth, birdArea, *triangles, projected, projectedArea, w, h);
     paintBirdShadow (g, *profile, animator.energy, (float) w, (float) h);
     shownArea = drawBirdImageArea (g, birdImage, birdArea, scaledBird, w, h)
                     .getUnion (birdShadowArea (*profile, animator.energy, (float) w, (float) h));

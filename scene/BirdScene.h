@@ -37,8 +37,9 @@ private:
         animation state, found without drawing it. */
     juce::Rectangle<int> upcomingBirdArea();
 
-    /** Fills triangles with the model of the current species in this pose, unless they hold it. */
-    void buildMeshFor (const BirdPose& pose);
+    /** Fills triangles with the model of the current species in this pose and projected with
+        their corners for a bird image of this size, unless they hold them already. */
+    void projectBirdFor (const BirdPose& pose, BirdImageSize size);
 
     const SpeciesProfile* profile = nullptr;
     CallAnimator animator;
@@ -47,8 +48,16 @@ private:
     juce::Image birdImage;
     std::vector<float> depth;
     std::unique_ptr<std::vector<MeshTriangle>> triangles;
-    const SpeciesProfile* meshProfile = nullptr; // the species and pose that triangles hold
-    BirdPose meshPose;
+    std::vector<ProjectedTriangle> projected;
+    struct ProjectedFrame // what triangles and projected were made from
+    {
+        const SpeciesProfile* profile = nullptr;
+        BirdPose pose;
+        float phase = 0.0f;
+        BirdImageSize size;
+    };
+    ProjectedFrame projectedFrame;
+    juce::Rectangle<int> projectedArea; // the pixels of birdImage that the projected triangles' boxes cover
     juce::Rectangle<int> birdArea;  // the pixels of birdImage that the last frame drew in
     juce::Image scaledBird;         // the bird resampled to component pixels, on its way to the screen
     juce::Rectangle<int> shownArea; // the part of the component that the last painted bird and shadow cover

@@ -1,5 +1,6 @@
 // Once the image size is stable, a frame of the scene's own work (pose, mesh and rasteriser)
 // allocates nothing. This program replaces the global operator new to count allocations.
+#include "BirdFrame.h"
 #include "BirdMeshTestSupport.h"
 
 #include <atomic>
@@ -30,7 +31,8 @@ void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
 
 namespace
 {
-/** The scene's frame state: the triangle list reserved once, the bird image and its depth buffer. */
+/** The scene's frame state: the triangle list and its projection reserved once, the bird image
+    and its depth buffer. */
 struct Frame
 {
     Frame() { triangles.reserve (7200); }
@@ -39,13 +41,11 @@ struct Frame
     {
         const auto pose = computeBirdPose (animator, profile);
         buildBirdMesh (triangles, profile, pose);
-        rasteriseBird (birdImage, depth, birdArea, triangles, profile, pose, animator.phase, w, h);
+        bird.render (triangles, profile, pose, animator.phase, w, h);
     }
 
     std::vector<MeshTriangle> triangles;
-    juce::Image birdImage;
-    std::vector<float> depth;
-    juce::Rectangle<int> birdArea;
+    fixture::BirdFrame bird;
 };
 } // namespace
 

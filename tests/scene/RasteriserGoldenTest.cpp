@@ -1,6 +1,7 @@
 // The rasteriser's output pinned bit for bit: for a table of species, animation states and image
 // sizes, a digest of every pixel, every depth value and the reported area. Its arithmetic may be
 // reorganised for speed, but a changed rounding anywhere changes a digest.
+#include "BirdFrame.h"
 #include "scene/BirdMesh.h"
 #include "scene/BirdRenderer.h"
 
@@ -73,12 +74,10 @@ TEST (RasteriserGolden, EverySpeciesAndSizeOfTheTableDrawsThePinnedPixels)
         std::vector<MeshTriangle> triangles;
         buildBirdMesh (triangles, *profile, pose);
 
-        juce::Image image;
-        std::vector<float> depth;
-        juce::Rectangle<int> area;
-        rasteriseBird (image, depth, area, triangles, *profile, pose, animator.phase, expected.width, expected.height);
+        fixture::BirdFrame frame;
+        frame.render (triangles, *profile, pose, animator.phase, expected.width, expected.height);
 
-        const auto digest = digestOf (image, depth, area);
+        const auto digest = digestOf (frame.birdImage, frame.depth, frame.birdArea);
         std::ostringstream got;
         got << "0x" << std::hex << std::setw (16) << std::setfill ('0') << digest << "ull";
         EXPECT_EQ (digest, expected.digest) << "drawn: " << got.str();

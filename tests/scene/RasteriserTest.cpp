@@ -1,9 +1,12 @@
+#include "PlainRasteriser.h"
 #include "scene/BirdRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace
 {
@@ -22,13 +25,21 @@ MeshTriangle screenTriangle (std::array<float, 6> xy, std::uint32_t rgb, float z
     return { { onScreen (xy[0], xy[1], z), onScreen (xy[2], xy[3], z), onScreen (xy[4], xy[5], z) }, rgb };
 }
 
+juce::Rectangle<int> rasterise (const std::vector<MeshTriangle>& triangles, const BirdCamera& camera, juce::Image& image, std::vector<float>& depth)
+{
+    std::vector<ProjectedTriangle> projected;
+    const auto drawn = projectTriangles (triangles, BirdPose {}, camera, { image.getWidth(), image.getHeight() }, projected);
+    rasteriseTriangles (triangles, projected, image, depth);
+    return drawn;
+}
+
 struct Raster
 {
     Raster (int width, int height) { prepareBirdImage (image, depth, { width, height }, {}); }
 
     void draw (const std::vector<MeshTriangle>& triangles, const BirdCamera& camera = screenCamera)
     {
-        rasteriseTriangles (triangles, BirdPose {}, camera, image, depth);
+        rasterise (triangles, camera, image, depth);
     }
 
     juce::PixelARGB pixel (int x, int y) const
@@ -225,7 +236,7 @@ TEST (Rasteriser, PreparedImageIsReusedAndCleared)
     const auto* pixels = image.getPixelData();
 
     // Clearing the area the triangles were drawn in clears the whole image.
-    const auto drawn = rasteriseTriangles ({ screenTriangle ({ -5, -5, 90, -5, -5, 90 }, 0xFFFFFF) }, {}, screenCamera, image, depth);
+    const auto drawn = rasterise ({ screenTriangle ({ -5, -5, 90, -5, -5, 90 }, 0xFFFFFF) }, screenCamera, image, depth);
     EXPECT_EQ (drawn, juce::Rectangle<int> (0, 0, 20, 16));
     prepareBirdImage (image, depth, { 20, 16 }, drawn);
     EXPECT_EQ (image.getPixelData(), pixels);
@@ -238,4 +249,73 @@ TEST (Rasteriser, PreparedImageIsReusedAndCleared)
     prepareBirdImage (image, depth, { 21, 16 }, drawn);
     EXPECT_EQ (image.getWidth(), 21);
     EXPECT_EQ (depth.size(), (size_t) (21 * 16));
+}
+
+namespace
+{
+/** Triangles of one kind scattered over and around a width × height image at depths between
+    z = -2 and z = 1, made from a seed. */
+struct TriangleKind
+{
+    const char* name;
+    float reach;     // how far the corners may lie from the first one, in pixels
+    float thickness; // above 0: the third corner lies this close to the line of the first two
+    float spread;    // how far outside the image the first corner may lie, in pixels
+};
+
+std::vector<MeshTriangle> scatter (const TriangleKind& kind, int count, int width, int height, unsigned seed)
+{
+    std::mt19937 random (seed);
+    const auto uniform = [&random] (float from, float to) { return std::uniform_real_distribution<float> (from, to) (random); };
+    std::vector<MeshTriangle> triangles;
+    for (int i = 0; i < count; ++i)
+    {
+        const float z = uniform (-2.0f, 1.0f);
+        const float toModel = (7.5f - z) / 8.0f; // screen pixels to model units at this depth
+        const float x0 = uniform (-kind.spread, (float) width + kind.spread), y0 = uniform (-kind.spread, (float) height + kind.spread);
+        const float x1 = x0 + uniform (-kind.reach, kind.reach), y1 = y0 + uniform (-kind.reach, kind.reach);
+        float x2 = x0 + uniform (-kind.reach, kind.reach), y2 = y0 + uniform (-kind.reach, kind.reach);
+        if (kind.thickness > 0.0f)
+        {
+            const float t = uniform (0.0f, 1.0f), offset = uniform (-kind.thickness, kind.thickness);
+            const float length = std::max (1.0e-3f, std::hypot (x1 - x0, y1 - y0));
+            x2 = x0 + t * (x1 - x0) - offset * (y1 - y0) / length;
+            y2 = y0 + t * (y1 - y0) + offset * (x1 - x0) / length;
+        }
+        const auto corner = [&] (float x, float y) { return MeshVector { x * toModel, -y * toModel, z + uniform (-0.3f, 0.3f) }; };
+        triangles.push_back ({ { corner (x0, y0), corner (x1, y1), corner (x2, y2) }, (std::uint32_t) random() & 0xFFFFFFu });
+    }
+    return triangles;
+}
+} // namespace
+
+TEST (Rasteriser, DrawsThePixelsAndDepthsOfThePlainRowWalk)
+{
+    // Slivers and far corners give barycentric values in the thousands, where the single
+    // precision walk rounds most; small triangles share the image and fight over depth.
+    const TriangleKind kinds[] = {
+        { "small", 4.0f, 0.0f, 4.0f },
+        { "medium", 40.0f, 0.0f, 20.0f },
+        { "slivers", 200.0f, 0.6f, 60.0f },
+        { "hairlines", 120.0f, 0.02f, 10.0f },
+        { "far corners", 5000.0f, 0.0f, 3000.0f },
+        { "far slivers", 4000.0f, 1.5f, 2000.0f },
+    };
+    const std::pair<int, int> sizes[] = { { 97, 61 }, { 2, 2 }, { 920, 381 } };
+    for (const auto& kind : kinds)
+        for (const auto& [width, height] : sizes)
+            for (unsigned seed = 1; seed <= 3; ++seed)
+            {
+                SCOPED_TRACE (std::string (kind.name) + " " + std::to_string (width) + "x" + std::to_string (height) + " seed " + std::to_string (seed));
+                const auto triangles = scatter (kind, 300, width, height, seed);
+
+                Raster scene (width, height), plain (width, height);
+                const auto drawn = rasterise (triangles, screenCamera, scene.image, scene.depth);
+                EXPECT_EQ (drawn, fixture::plainRasterise (triangles, {}, screenCamera, plain.image, plain.depth));
+                ASSERT_EQ (std::memcmp (scene.depth.data(), plain.depth.data(), scene.depth.size() * sizeof (float)), 0);
+                const juce::Image::BitmapData ours (scene.image, juce::Image::BitmapData::readOnly);
+                const juce::Image::BitmapData theirs (plain.image, juce::Image::BitmapData::readOnly);
+                for (int y = 0; y < height; ++y)
+                    ASSERT_EQ (std::memcmp (ours.getLinePointer (y), theirs.getLinePointer (y), (size_t) width * 4), 0) << "row " << y;
+            }
 }

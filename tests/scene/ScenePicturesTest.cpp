@@ -1,6 +1,7 @@
 // Writes pictures for a person to look at: the landscape of each habitat, a stand-in model drawn
 // by the renderer over its landscape and shadow, and the whole scene of a few species at rest and
 // in flight. They go into "scene-pictures" in the test's working folder, inside the build tree.
+#include "BirdFrame.h"
 #include "Pictures.h"
 #include "SceneTestSupport.h"
 #include "scene/BirdRenderer.h"
@@ -53,14 +54,12 @@ juce::Image birdPicture (const SpeciesProfile& profile, float energy, double pha
     animator.phase = phase;
     const auto pose = computeBirdPose (animator, profile);
 
-    juce::Image birdImage;
-    std::vector<float> depth;
-    juce::Rectangle<int> birdArea;
-    rasteriseBird (birdImage, depth, birdArea, testBird (profile), profile, pose, phase, w, h);
+    fixture::BirdFrame frame;
+    frame.render (testBird (profile), profile, pose, phase, w, h);
 
     juce::Graphics g (picture);
     paintBirdShadow (g, profile, energy, (float) w, (float) h);
-    drawBirdImage (g, birdImage, picture.getBounds().toFloat());
+    drawBirdImage (g, frame.birdImage, picture.getBounds().toFloat());
     return picture;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "scene/BirdMesh.h"
 #include "scene/BirdRenderer.h"
 #include "scene/LandscapePainter.h"
+#include "PlainRasteriser.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -12,9 +13,10 @@
 namespace fixture
 {
 /** The bird scene's painting steps in their plain order, each over the whole component: the cached
-    landscape copied whole, the bird image cleared whole and stretched over the whole component by
-    JUCE. The scene component must paint exactly these pixels; the tests compare with it and the
-    benchmark times it beside the component. Caches of its own, kept as the component keeps them. */
+    landscape copied whole, the bird image cleared whole, drawn by the plain rasteriser and
+    stretched over the whole component by JUCE. The scene component must paint exactly these
+    pixels; the tests compare with it and the benchmark times it beside the component. Caches of
+    its own, kept as the component keeps them. */
 class WholeScenePainter
 {
 public:
@@ -50,7 +52,7 @@ public:
                 std::memset (pixels.getLinePointer (y), 0, (size_t) pixels.width * 4);
         }
         depth.assign ((size_t) size.width * (size_t) size.height, 0.0f);
-        rasteriseTriangles (triangles, pose, computeBirdCamera (*profile, pose, foldedPhase (animator.phase), size), birdImage, depth);
+        plainRasterise (triangles, pose, computeBirdCamera (*profile, pose, foldedPhase (animator.phase), size), birdImage, depth);
 
         paintBirdShadow (g, *profile, animator.energy, (float) w, (float) h);
         drawBirdImage (g, birdImage, juce::Rectangle<int> (w, h).toFloat());
