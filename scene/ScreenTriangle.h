@@ -16,25 +16,31 @@ inline float doubledArea (const ProjectedVertex (&v)[3])
     return (v[1].sx - v[0].sx) * (v[2].sy - v[0].sy) - (v[2].sx - v[0].sx) * (v[1].sy - v[0].sy);
 }
 
-/** The pixels of a width × height image that a triangle's box covers, inclusive; empty when the
-    triangle is too small to draw or lies outside the image. */
+/** The pixels of a width × height image that a triangle's box covers: the box from the floor of
+    its smallest to the ceiling of its largest coordinates, inclusive, clipped to the image; empty
+    when the triangle is too small to draw or lies outside the image. The floors and ceilings are
+    taken only of coordinates inside the image, where truncation gives them exactly. */
 inline juce::Rectangle<int> pixelBox (const ProjectedVertex (&v)[3], float area2, int width, int height)
 {
     if (! (std::abs (area2) >= minDoubledArea)) // also drops triangles with non-finite corners
         return {};
 
-    const float left = std::floor (std::min ({ v[0].sx, v[1].sx, v[2].sx }));
-    const float right = std::ceil (std::max ({ v[0].sx, v[1].sx, v[2].sx }));
-    const float top = std::floor (std::min ({ v[0].sy, v[1].sy, v[2].sy }));
-    const float bottom = std::ceil (std::max ({ v[0].sy, v[1].sy, v[2].sy }));
-    if (left > (float) (width - 1) || right < 0.0f || top > (float) (height - 1) || bottom < 0.0f)
+    const auto low = [] (float smallest) // floor (smallest) clipped to 0, for smallest below the size
+    { return smallest > 0.0f ? (int) smallest : 0; };
+    const auto high = [] (float largest, int size) // ceil (largest) clipped to 0 .. size - 1
+    {
+        if (! (largest < (float) (size - 1)))
+            return size - 1;
+        const int truncated = (int) largest;
+        return std::max (0, truncated + (largest > (float) truncated ? 1 : 0));
+    };
+    const float left = std::min ({ v[0].sx, v[1].sx, v[2].sx }), right = std::max ({ v[0].sx, v[1].sx, v[2].sx });
+    const float top = std::min ({ v[0].sy, v[1].sy, v[2].sy }), bottom = std::max ({ v[0].sy, v[1].sy, v[2].sy });
+    // floor (left) > width - 1 exactly when left >= width, ceil (right) < 0 exactly when right <= -1
+    if (! (left < (float) width) || ! (right > -1.0f) || ! (top < (float) height) || ! (bottom > -1.0f))
         return {};
 
-    const int minX = std::max (0, (int) std::max (left, 0.0f));
-    const int maxX = std::min (width - 1, (int) std::min (right, (float) (width - 1)));
-    const int minY = std::max (0, (int) std::max (top, 0.0f));
-    const int maxY = std::min (height - 1, (int) std::min (bottom, (float) (height - 1)));
-    return juce::Rectangle<int>::leftTopRightBottom (minX, minY, maxX + 1, maxY + 1);
+    return juce::Rectangle<int>::leftTopRightBottom (low (left), low (top), high (right, width) + 1, high (bottom, height) + 1);
 }
 
 /** Lambert-like light from one fixed direction; every face is lit as if it faced the camera,

@@ -9,6 +9,28 @@
 
 namespace fixture
 {
+/** The pixels of a width × height image that a triangle's box covers, from the floor of its
+    smallest to the ceiling of its largest coordinates, inclusive; empty when the triangle is too
+    small to draw or lies outside the image. */
+inline juce::Rectangle<int> plainPixelBox (const ProjectedVertex (&v)[3], float area2, int width, int height)
+{
+    if (! (std::abs (area2) >= minDoubledArea)) // also drops triangles with non-finite corners
+        return {};
+
+    const float left = std::floor (std::min ({ v[0].sx, v[1].sx, v[2].sx }));
+    const float right = std::ceil (std::max ({ v[0].sx, v[1].sx, v[2].sx }));
+    const float top = std::floor (std::min ({ v[0].sy, v[1].sy, v[2].sy }));
+    const float bottom = std::ceil (std::max ({ v[0].sy, v[1].sy, v[2].sy }));
+    if (left > (float) (width - 1) || right < 0.0f || top > (float) (height - 1) || bottom < 0.0f)
+        return {};
+
+    const int minX = std::max (0, (int) std::max (left, 0.0f));
+    const int maxX = std::min (width - 1, (int) std::min (right, (float) (width - 1)));
+    const int minY = std::max (0, (int) std::max (top, 0.0f));
+    const int maxY = std::min (height - 1, (int) std::min (bottom, (float) (height - 1)));
+    return juce::Rectangle<int>::leftTopRightBottom (minX, minY, maxX + 1, maxY + 1);
+}
+
 /** The rasteriser in its plainest reading: each triangle projected corner by corner, and every
     row of its box walked on its own, pixel by pixel from the box's left edge, with the row's
     barycentric values stepped in single precision. The scene's rasteriser must draw exactly
@@ -24,7 +46,7 @@ inline juce::Rectangle<int> plainRasterise (const std::vector<MeshTriangle>& tri
         const ProjectedVertex v[3] = { projectVertex (triangle.vertices[0], pose, camera), projectVertex (triangle.vertices[1], pose, camera),
                                        projectVertex (triangle.vertices[2], pose, camera) };
         const float area2 = doubledArea (v);
-        const auto box = pixelBox (v, area2, width, height);
+        const auto box = plainPixelBox (v, area2, width, height);
         if (box.isEmpty())
             continue;
         drawn = drawn.getUnion (box);
