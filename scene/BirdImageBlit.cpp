@@ -85,8 +85,13 @@ public:
         {
             const auto* line = reinterpret_cast<const juce::uint32*> (source.getLinePointer (top + y));
             int first = birdArea.getX(), end = birdArea.getRight();
+            // Most of a row is clear: four pixels are tested at once.
+            while (end - first >= 4 && (line[first] | line[first + 1] | line[first + 2] | line[first + 3]) == 0)
+                first += 4;
             while (first < end && line[first] == 0)
                 ++first;
+            while (end - first >= 4 && (line[end - 1] | line[end - 2] | line[end - 3] | line[end - 4]) == 0)
+                end -= 4;
             while (end > first && line[end - 1] == 0)
                 --end;
             held[(size_t) y] = { first, end };
@@ -169,11 +174,31 @@ private:
 
         const int first = x;
         auto* out = layer.getPixelPointer (x, row);
-        for (; x < last && (walkX.n >> 8) < columns.getEnd(); ++x, out += layer.pixelStride)
+        const int loResY = walkY.n >> 8;
+        if (walkY.n == (int) (endY * 256.0f) + sampleSubpixelOffset && coverage == 256 && juce::isPositiveAndBelow (loResY, maxY))
         {
-            sample (out, walkX.n, walkY.n, coverage);
-            walkX.next();
-            walkY.next();
+            // A walk that starts and ends on one source position stays there: every pixel of
+            // the run reads the same two rows inside the image.
+            const auto* line = src.getLinePointer (loResY);
+            const auto fy = (juce::uint32) (walkY.n & 255);
+            for (; x < last && (walkX.n >> 8) < columns.getEnd(); ++x, out += layer.pixelStride)
+            {
+                const int loResX = walkX.n >> 8;
+                if (juce::isPositiveAndBelow (loResX, maxX))
+                    fourPixelAverage (out, line + loResX * src.pixelStride, (juce::uint32) (walkX.n & 255), fy);
+                else
+                    sample (out, walkX.n, walkY.n, coverage);
+                walkX.next();
+            }
+        }
+        else
+        {
+            for (; x < last && (walkX.n >> 8) < columns.getEnd(); ++x, out += layer.pixelStride)
+            {
+                sample (out, walkX.n, walkY.n, coverage);
+                walkX.next();
+                walkY.next();
+            }
         }
         if (x > first)
             noteResampled (first, x);
@@ -245,10 +270,23 @@ private:
             return;
         }
 
-        const juce::uint32 w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w11 = fx * fy, w01 = (256 - fx) * fy;
-        for (int i = 0; i < 4; ++i)
-            out[i] = (juce::uint8) ((256 * 128 + w00 * p[i] + w10 * right[i] + w11 * belowRight[i] + w01 * below[i]) >> 16);
+        // Each channel's weighted sum stays below 2^24, so two channels share a 64-bit product,
+        // one in each half, and give exactly the sums taken channel by channel.
+        const juce::uint64 w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w11 = fx * fy, w01 = (256 - fx) * fy;
+        const auto a = readWord (p), b = readWord (right), c = readWord (belowRight), d = readWord (below);
+        const auto weighted = [&] (int shift)
+        {
+            return halfLanes + w00 * lanes (a >> shift) + w10 * lanes (b >> shift) + w11 * lanes (c >> shift) + w01 * lanes (d >> shift);
+        };
+        const auto even = weighted (0), odd = weighted (8);
+        const auto result = (juce::uint32) (((even >> 16) & 0xff) | ((odd >> 8) & 0xff00) | ((even >> 32) & 0xff0000) | ((odd >> 24) & 0xff000000));
+        std::memcpy (out, &result, 4);
     }
+
+    /** Channels 0 and 2 of a pixel word, one in each 32-bit half. */
+    static juce::uint64 lanes (juce::uint32 word) noexcept { return (word & 0xffu) | ((juce::uint64) (word & 0xff0000u) << 16); }
+
+    static constexpr juce::uint64 halfLanes = (256 * 128) | ((juce::uint64) (256 * 128) << 32);
 
     static void twoPixelAverage (juce::uint8* out, const juce::uint8* p, int stride, juce::uint32 f) noexcept
     {
