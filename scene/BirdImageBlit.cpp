@@ -73,6 +73,12 @@ private:
 constexpr float samplePixelOffset = 0.5f;
 constexpr int sampleSubpixelOffset = -128;
 
+/** The smallest range holding both; an empty range holds nothing, wherever it starts. */
+juce::Range<int> joined (juce::Range<int> a, juce::Range<int> b) noexcept
+{
+    return a.isEmpty() ? b : b.isEmpty() ? a : a.getUnionWith (b);
+}
+
 /** The columns of each bird image row that hold a drawn pixel. Rows and columns outside the
     bird's area hold none. */
 class HeldColumns
@@ -104,9 +110,7 @@ public:
         juce::Range<int> columns;
         for (int y = juce::jmax (first, top); y <= last && y < top + (int) held.size(); ++y)
         {
-            const auto row = held[(size_t) (y - top)];
-            if (! row.isEmpty())
-                columns = columns.isEmpty() ? row : columns.getUnionWith (row);
+            columns = joined (columns, held[(size_t) (y - top)]);
         }
         return columns;
     }
@@ -361,9 +365,7 @@ std::vector<BandRows> cheapestBands (const std::vector<juce::Range<int>>& spans)
         juce::Range<int> columns;
         for (int first = end - 1; first >= juce::jmax (0, end - maxBandRows); --first)
         {
-            const auto span = spans[(size_t) first];
-            if (! span.isEmpty())
-                columns = columns.isEmpty() ? span : columns.getUnionWith (span);
+            columns = joined (columns, spans[(size_t) first]);
             if (columns.isEmpty())
                 continue;
             const auto c = cost[(size_t) first] + pixelsPerBand + (juce::int64) columns.getLength() * (end - first);
@@ -421,8 +423,7 @@ void blendResampledRows (juce::Graphics& g, juce::Image& layer, juce::Image::Bit
     {
         juce::Range<int> columns;
         for (int y = band.first; y < band.end; ++y)
-            if (! spans[(size_t) y].isEmpty())
-                columns = columns.isEmpty() ? spans[(size_t) y] : columns.getUnionWith (spans[(size_t) y]);
+            columns = joined (columns, spans[(size_t) y]);
         blendBand (g, layer, pixels, { columns.getStart(), area.getY() + band.first, columns.getLength(), band.end - band.first },
                    spans.data() + band.first);
     }
