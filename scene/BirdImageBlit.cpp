@@ -33,13 +33,11 @@ struct SourceWalk
 
     void next() noexcept
     {
+        // Without a branch: the carries fall irregularly and would be mispredicted.
         modulo += remainder;
-        n += step;
-        if (modulo > 0)
-        {
-            modulo -= numSteps;
-            ++n;
-        }
+        const int carry = modulo > 0 ? 1 : 0;
+        n += step + carry;
+        modulo -= carry * numSteps;
     }
 
     /** As many calls of next() at once: modulo stays in (-numSteps, 0], so the carries into n
@@ -182,14 +180,17 @@ private:
         if (walkY.n == (int) (endY * 256.0f) + sampleSubpixelOffset && coverage == 256 && juce::isPositiveAndBelow (loResY, maxY))
         {
             // A walk that starts and ends on one source position stays there: every pixel of
-            // the run reads the same two rows inside the image.
+            // the run reads the same two rows inside the image. The strides are copied, since for
+            // the compiler the pixels written could alias them.
             const auto* line = src.getLinePointer (loResY);
             const auto fy = (juce::uint32) (walkY.n & 255);
-            for (; x < last && (walkX.n >> 8) < columns.getEnd(); ++x, out += layer.pixelStride)
+            const int pixelStride = src.pixelStride, lineStride = src.lineStride, outStride = layer.pixelStride;
+            const int end = columns.getEnd(), withRightNeighbour = maxX;
+            for (; x < last && (walkX.n >> 8) < end; ++x, out += outStride)
             {
                 const int loResX = walkX.n >> 8;
-                if (juce::isPositiveAndBelow (loResX, maxX))
-                    fourPixelAverage (out, line + loResX * src.pixelStride, (juce::uint32) (walkX.n & 255), fy);
+                if (juce::isPositiveAndBelow (loResX, withRightNeighbour))
+                    fourPixelAverage (out, line + loResX * pixelStride, pixelStride, lineStride, (juce::uint32) (walkX.n & 255), fy);
                 else
                     sample (out, walkX.n, walkY.n, coverage);
                 walkX.next();
@@ -240,7 +241,7 @@ private:
         if (juce::isPositiveAndBelow (loResX, maxX))
         {
             if (juce::isPositiveAndBelow (loResY, maxY))
-                fourPixelAverage (out, src.getPixelPointer (loResX, loResY), fx, fy);
+                fourPixelAverage (out, src.getPixelPointer (loResX, loResY), src.pixelStride, src.lineStride, fx, fy);
             else
                 twoPixelAverage (out, src.getPixelPointer (loResX, loResY < 0 ? 0 : maxY), src.pixelStride, fx);
         }
@@ -258,11 +259,12 @@ private:
                 out[i] = (juce::uint8) ((coverage * out[i]) >> 8);
     }
 
-    void fourPixelAverage (juce::uint8* out, const juce::uint8* p, juce::uint32 fx, juce::uint32 fy) const noexcept
+    static void fourPixelAverage (juce::uint8* out, const juce::uint8* p, int pixelStride, int lineStride, juce::uint32 fx,
+                                  juce::uint32 fy) noexcept
     {
-        const juce::uint8* right = p + src.pixelStride;
-        const juce::uint8* below = p + src.lineStride;
-        const juce::uint8* belowRight = below + src.pixelStride;
+        const juce::uint8* right = p + pixelStride;
+        const juce::uint8* below = p + lineStride;
+        const juce::uint8* belowRight = below + pixelStride;
 
         // Four equal pixels average to themselves exactly (the weights add up to 65536, and the
         // rounding half of it is shifted away): the clear space around the bird and the inside
@@ -344,7 +346,7 @@ juce::EdgeTable wholeComponentRuns (const juce::Image& birdImage, const juce::Af
     the whole bird would blend much empty layer beside a spread wing or a long tail, one per row
     would pay JUCE's setting up of an image draw on every row. The bands are chosen to blend the
     fewest pixels, counting each band as this many more. */
-constexpr int pixelsPerBand = 1024;
+constexpr int pixelsPerBand = 256;
 constexpr int maxBandRows = 48;
 
 /** The rows of a band: first to end (excluded), as rows of the area. */
