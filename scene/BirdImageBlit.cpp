@@ -331,13 +331,16 @@ bool drawnWithoutResampling (const juce::AffineTransform& t)
         && std::abs (t.mat11 - 1.0f) < tolerance;
 }
 
-/** The runs of the edge table that JUCE's software renderer fills when it draws the image over
-    the whole component: the component's bounds clipped to the image's outline. */
-juce::EdgeTable wholeComponentRuns (const juce::Image& birdImage, const juce::AffineTransform& toComponent, int w, int h)
+/** The runs, in the given rows, of the edge table that JUCE's software renderer fills when it
+    draws the image over the whole component: the component's bounds clipped to the image's
+    outline. JUCE builds every row of an edge table from the outline's crossings of that row
+    alone, so the rows come out as they do in the table of the whole component. */
+juce::EdgeTable wholeComponentRuns (const juce::Image& birdImage, const juce::AffineTransform& toComponent, int w,
+                                    juce::Range<int> rows)
 {
     juce::Path imageOutline;
     imageOutline.addRectangle (birdImage.getBounds());
-    juce::EdgeTable runs (juce::RectangleList<int> (juce::Rectangle<int> (w, h)));
+    juce::EdgeTable runs (juce::RectangleList<int> (juce::Rectangle<int> (0, rows.getStart(), w, rows.getLength())));
     runs.clipToEdgeTable (juce::EdgeTable (runs.getMaximumBounds(), imageOutline, toComponent));
     return runs;
 }
@@ -480,7 +483,7 @@ juce::Rectangle<int> drawBirdImageArea (juce::Graphics& g, const juce::Image& bi
     juce::Image::BitmapData pixels (layer, juce::Image::BitmapData::readWrite);
     std::vector<juce::Range<int>> spans ((size_t) area.getHeight());
     ReachedAreaFill fill (source, held, pixels, toComponent.inverted(), area, spans);
-    wholeComponentRuns (birdImage, toComponent, w, h).iterate (fill);
+    wholeComponentRuns (birdImage, toComponent, w, area.getVerticalRange()).iterate (fill);
 
     g.setOpacity (1.0f);
     blendResampledRows (g, layer, pixels, area, spans);
