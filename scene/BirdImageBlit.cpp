@@ -107,9 +107,7 @@ public:
     {
         juce::Range<int> columns;
         for (int y = juce::jmax (first, top); y <= last && y < top + (int) held.size(); ++y)
-        {
             columns = joined (columns, held[(size_t) (y - top)]);
-        }
         return columns;
     }
 
@@ -179,8 +177,8 @@ private:
         const int loResY = walkY.n >> 8;
         if (walkY.n == (int) (endY * 256.0f) + sampleSubpixelOffset && coverage == 256 && juce::isPositiveAndBelow (loResY, maxY))
         {
-            // A walk that starts and ends on one source position stays there: every pixel of
-            // the run reads the same two rows inside the image. The strides are copied, since for
+            // A walk that has come to its end position stays there: every pixel left in the run
+            // reads the same two rows inside the image. The strides are copied, since for
             // the compiler the pixels written could alias them.
             const auto* line = src.getLinePointer (loResY);
             const auto fy = (juce::uint32) (walkY.n & 255);
