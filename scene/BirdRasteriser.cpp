@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <emmintrin.h>
 
@@ -135,6 +136,45 @@ void drawRowGroup (const TriangleSetup& t, int firstRow, int lastRow, RasterTarg
     }
 }
 
+/** At least the largest inverse depth a triangle can draw: a covered pixel's barycentric values
+    are each at least the edge tolerance and add up to 1, so its depth exceeds the corners'
+    largest by less than 5e-5 of it, rounding included. Infinite when a corner lies behind the
+    eye. */
+float nearestPossible (const ProjectedTriangle& triangle)
+{
+    const auto& v = triangle.corners;
+    if (! (v[0].q > 0.0f && v[1].q > 0.0f && v[2].q > 0.0f))
+        return std::numeric_limits<float>::infinity();
+    return std::max ({ v[0].q, v[1].q, v[2].q }) * 1.0001f;
+}
+
+/** True when every pixel of the triangle's box already holds something at least as near as
+    anything the triangle can draw, so that the depth test would refuse every pixel it covers.
+    Most of a bird's triangles lie behind others drawn before them. A box of a few pixels is
+    walked sooner than it is looked through. */
+bool hiddenBehindDrawn (const ProjectedTriangle& triangle, const RasterTarget& target)
+{
+    constexpr int smallestLookedThrough = 16; // pixels
+    const auto& box = triangle.box;
+    if (box.getWidth() * box.getHeight() < smallestLookedThrough)
+        return false;
+
+    const float nearest = nearestPossible (triangle);
+    const __m128 bound = _mm_set1_ps (nearest);
+    for (int y = box.getY(); y < box.getBottom(); ++y)
+    {
+        const float* row = target.depth.data() + (size_t) y * (size_t) target.width;
+        int x = box.getX();
+        for (; x + 4 <= box.getRight(); x += 4)
+            if (_mm_movemask_ps (_mm_cmplt_ps (_mm_loadu_ps (row + x), bound)) != 0)
+                return false;
+        for (; x < box.getRight(); ++x)
+            if (row[x] < nearest)
+                return false;
+    }
+    return true;
+}
+
 /** Draws one triangle inside its box. */
 void drawTriangle (const ProjectedTriangle& triangle, std::uint32_t rgb, RasterTarget& target)
 {
@@ -227,7 +267,7 @@ void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const std::
     juce::Image::BitmapData pixels (birdImage, juce::Image::BitmapData::writeOnly);
     RasterTarget target { pixels, depth, birdImage.getWidth(), birdImage.getHeight() };
     for (size_t i = 0; i < triangles.size(); ++i)
-        if (! projected[i].box.isEmpty())
+        if (! projected[i].box.isEmpty() && ! hiddenBehindDrawn (projected[i], target))
             drawTriangle (projected[i], triangles[i].rgb, target);
 }
 

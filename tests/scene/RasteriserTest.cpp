@@ -253,14 +253,15 @@ TEST (Rasteriser, PreparedImageIsReusedAndCleared)
 
 namespace
 {
-/** Triangles of one kind scattered over and around a width × height image at depths between
-    z = -2 and z = 1, made from a seed. */
+/** Triangles of one kind scattered over and around a width × height image, made from a seed. */
 struct TriangleKind
 {
     const char* name;
     float reach;     // how far the corners may lie from the first one, in pixels
     float thickness; // above 0: the third corner lies this close to the line of the first two
     float spread;    // how far outside the image the first corner may lie, in pixels
+    float depths;    // the range of the triangles' depths: z lies between -2 and -2 + depths
+    float tilt;      // how far each corner's depth may differ from its triangle's
 };
 
 std::vector<MeshTriangle> scatter (const TriangleKind& kind, int count, int width, int height, unsigned seed)
@@ -270,7 +271,7 @@ std::vector<MeshTriangle> scatter (const TriangleKind& kind, int count, int widt
     std::vector<MeshTriangle> triangles;
     for (int i = 0; i < count; ++i)
     {
-        const float z = uniform (-2.0f, 1.0f);
+        const float z = uniform (-2.0f, -2.0f + kind.depths);
         const float toModel = (7.5f - z) / 8.0f; // screen pixels to model units at this depth
         const float x0 = uniform (-kind.spread, (float) width + kind.spread), y0 = uniform (-kind.spread, (float) height + kind.spread);
         const float x1 = x0 + uniform (-kind.reach, kind.reach), y1 = y0 + uniform (-kind.reach, kind.reach);
@@ -282,7 +283,7 @@ std::vector<MeshTriangle> scatter (const TriangleKind& kind, int count, int widt
             x2 = x0 + t * (x1 - x0) - offset * (y1 - y0) / length;
             y2 = y0 + t * (y1 - y0) + offset * (x1 - x0) / length;
         }
-        const auto corner = [&] (float x, float y) { return MeshVector { x * toModel, -y * toModel, z + uniform (-0.3f, 0.3f) }; };
+        const auto corner = [&] (float x, float y) { return MeshVector { x * toModel, -y * toModel, z + uniform (-kind.tilt, kind.tilt) }; };
         triangles.push_back ({ { corner (x0, y0), corner (x1, y1), corner (x2, y2) }, (std::uint32_t) random() & 0xFFFFFFu });
     }
     return triangles;
@@ -292,14 +293,17 @@ std::vector<MeshTriangle> scatter (const TriangleKind& kind, int count, int widt
 TEST (Rasteriser, DrawsThePixelsAndDepthsOfThePlainRowWalk)
 {
     // Slivers and far corners give barycentric values in the thousands, where the single
-    // precision walk rounds most; small triangles share the image and fight over depth.
+    // precision walk rounds most; small triangles share the image and fight over depth; flat
+    // triangles a hair apart in depth are hidden behind each other or just not.
     const TriangleKind kinds[] = {
-        { "small", 4.0f, 0.0f, 4.0f },
-        { "medium", 40.0f, 0.0f, 20.0f },
-        { "slivers", 200.0f, 0.6f, 60.0f },
-        { "hairlines", 120.0f, 0.02f, 10.0f },
-        { "far corners", 5000.0f, 0.0f, 3000.0f },
-        { "far slivers", 4000.0f, 1.5f, 2000.0f },
+        { "small", 4.0f, 0.0f, 4.0f, 3.0f, 0.3f },
+        { "medium", 40.0f, 0.0f, 20.0f, 3.0f, 0.3f },
+        { "slivers", 200.0f, 0.6f, 60.0f, 3.0f, 0.3f },
+        { "hairlines", 120.0f, 0.02f, 10.0f, 3.0f, 0.3f },
+        { "far corners", 5000.0f, 0.0f, 3000.0f, 3.0f, 0.3f },
+        { "far slivers", 4000.0f, 1.5f, 2000.0f, 3.0f, 0.3f },
+        { "stacked flat", 60.0f, 0.0f, 10.0f, 2.0e-4f, 0.0f },
+        { "stacked tilted", 60.0f, 0.0f, 10.0f, 2.0e-4f, 1.0e-4f },
     };
     const std::pair<int, int> sizes[] = { { 97, 61 }, { 2, 2 }, { 920, 381 } };
     for (const auto& kind : kinds)
