@@ -52,8 +52,23 @@ struct TriangleSetup
 {
     const ProjectedVertex (&v)[3];
     float area2, step0, step1, firstX;
-    juce::PixelARGB colour;
+    std::uint32_t rgb;
     int minX, maxX;
+
+    /** The triangle's shaded colour, worked out when it first wins a pixel: many triangles
+        cover no pixel centre or lose every depth test. */
+    juce::PixelARGB colour()
+    {
+        if (! shaded)
+        {
+            shadedColour = triangleColour (v, rgb);
+            shaded = true;
+        }
+        return shadedColour;
+    }
+
+    juce::PixelARGB shadedColour {};
+    bool shaded = false;
 };
 
 // Four rows of a triangle are walked side by side, one in each SSE lane. Each lane runs the
@@ -63,7 +78,7 @@ struct TriangleSetup
 constexpr int rowsPerGroup = 4;
 
 /** Draws rows firstRow .. lastRow (at most four) of the triangle. */
-void drawRowGroup (const TriangleSetup& t, int firstRow, int lastRow, RasterTarget& target)
+void drawRowGroup (TriangleSetup& t, int firstRow, int lastRow, RasterTarget& target)
 {
     const auto& v = t.v;
     alignas (16) float py[rowsPerGroup];
@@ -127,11 +142,12 @@ void drawRowGroup (const TriangleSetup& t, int firstRow, int lastRow, RasterTarg
         // the lanes past the last row, which repeat it, never overwrite what it drew.
         alignas (16) float depths[rowsPerGroup];
         _mm_store_ps (depths, z);
+        const auto colour = t.colour();
         for (int lane = rowsPerGroup - 1; lane >= 0; --lane)
         {
             const bool wins = (nearer & (1 << lane)) != 0;
             depthRows[lane][x] = wins ? depths[lane] : depthRows[lane][x];
-            lines[lane][x] = wins ? t.colour : lines[lane][x];
+            lines[lane][x] = wins ? colour : lines[lane][x];
         }
     }
 }
@@ -181,8 +197,8 @@ void drawTriangle (const ProjectedTriangle& triangle, std::uint32_t rgb, RasterT
     const auto& v = triangle.corners;
     const auto& box = triangle.box;
     const float area2 = triangle.area2;
-    const TriangleSetup setup { v, area2, (v[1].sy - v[2].sy) / area2, (v[2].sy - v[0].sy) / area2, (float) box.getX() + 0.5f,
-                                triangleColour (v, rgb), box.getX(), box.getRight() - 1 };
+    TriangleSetup setup { v, area2, (v[1].sy - v[2].sy) / area2, (v[2].sy - v[0].sy) / area2, (float) box.getX() + 0.5f,
+                          rgb, box.getX(), box.getRight() - 1 };
     for (int y = box.getY(); y < box.getBottom(); y += rowsPerGroup)
         drawRowGroup (setup, y, std::min (y + rowsPerGroup, box.getBottom()) - 1, target);
 }
