@@ -152,11 +152,12 @@ private:
         inverse.transformPoints (startX, startY, endX, endY);
         SourceWalk walkX ((int) (startX * 256.0f), (int) (endX * 256.0f), width, sampleSubpixelOffset);
         SourceWalk walkY ((int) (startY * 256.0f), (int) (endY * 256.0f), width, sampleSubpixelOffset);
+        const int lastHiResY = (int) (endY * 256.0f) + sampleSubpixelOffset; // where walkY ends
 
         // A stretch walks the source to the right along one row (or two, for the filter), so the
         // pixels that can read a drawn one lie between the first that reaches the held columns
         // and the first that has passed them.
-        const auto columns = columnsRead (walkY.n, (int) (endY * 256.0f) + sampleSubpixelOffset);
+        const auto columns = columnsRead (walkY.n, lastHiResY);
         if (columns.isEmpty())
             return;
 
@@ -175,7 +176,7 @@ private:
         const int first = x;
         auto* out = layer.getPixelPointer (x, row);
         const int loResY = walkY.n >> 8;
-        if (walkY.n == (int) (endY * 256.0f) + sampleSubpixelOffset && coverage == 256 && juce::isPositiveAndBelow (loResY, maxY))
+        if (walkY.n == lastHiResY && coverage == 256 && juce::isPositiveAndBelow (loResY, maxY))
         {
             // A walk that has come to its end position stays there: every pixel left in the run
             // reads the same two rows inside the image. The strides are copied, since for
@@ -260,24 +261,21 @@ private:
     static void fourPixelAverage (juce::uint8* out, const juce::uint8* p, int pixelStride, int lineStride, juce::uint32 fx,
                                   juce::uint32 fy) noexcept
     {
-        const juce::uint8* right = p + pixelStride;
-        const juce::uint8* below = p + lineStride;
-        const juce::uint8* belowRight = below + pixelStride;
+        const auto a = readWord (p), b = readWord (p + pixelStride), d = readWord (p + lineStride),
+                   c = readWord (p + lineStride + pixelStride);
 
         // Four equal pixels average to themselves exactly (the weights add up to 65536, and the
         // rounding half of it is shifted away): the clear space around the bird and the inside
         // of each flat-shaded face, which are most pixels.
-        const auto word = readWord (p);
-        if (readWord (right) == word && readWord (below) == word && readWord (belowRight) == word)
+        if (b == a && d == a && c == a)
         {
-            std::memcpy (out, &word, 4);
+            std::memcpy (out, &a, 4);
             return;
         }
 
         // Each channel's weighted sum stays below 2^24, so two channels share a 64-bit product,
         // one in each half, and give exactly the sums taken channel by channel.
         const juce::uint64 w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w11 = fx * fy, w01 = (256 - fx) * fy;
-        const auto a = readWord (p), b = readWord (right), c = readWord (belowRight), d = readWord (below);
         const auto weighted = [&] (int shift)
         {
             return halfLanes + w00 * lanes (a >> shift) + w10 * lanes (b >> shift) + w11 * lanes (c >> shift) + w01 * lanes (d >> shift);

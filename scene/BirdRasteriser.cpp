@@ -44,7 +44,7 @@ struct RasterTarget
 {
     juce::Image::BitmapData& pixels;
     std::vector<float>& depth;
-    int width, height;
+    int width;
 };
 
 /** The per-triangle constants of the row walk. */
@@ -281,7 +281,7 @@ void rasteriseTriangles (const std::vector<MeshTriangle>& triangles, const std::
     jassert (projected.size() == triangles.size());
 
     juce::Image::BitmapData pixels (birdImage, juce::Image::BitmapData::writeOnly);
-    RasterTarget target { pixels, depth, birdImage.getWidth(), birdImage.getHeight() };
+    RasterTarget target { pixels, depth, birdImage.getWidth() };
     for (size_t i = 0; i < triangles.size(); ++i)
         if (! projected[i].box.isEmpty() && ! hiddenBehindDrawn (projected[i], target))
             drawTriangle (projected[i], triangles[i].rgb, target);
